@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the project into build/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [[ ! -f "$root/build/build.ninja" ]]; then
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+fi
+cmake --build "$root/build" -j "$(nproc)"

@@ -1,0 +1,36 @@
+// biblija: search a library of chapter pages from a terminal, or build one.
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: biblija <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  search   search a library and print the result lines\n"
+    "  build    build a library from a Bible text\n"
+    "\n"
+    "Run 'biblija <command> --help' for the options of a command.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace biblija::cli;
+  const std::string command = argc > 1 ? argv[1] : "";
+  const Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);
+  if (command == "search") return searchCommand(args);
+  if (command == "build") return buildCommand(args);
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(kUsage, stdout);
+    return kExitOk;
+  }
+  if (command.empty())
+    std::fputs("biblija: no command given\n\n", stderr);
+  else
+    std::fprintf(stderr, "biblija: unknown command '%s'\n\n", command.c_str());
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
+}

@@ -1,0 +1,183 @@
+// biblija search: the search run of the window, driven from a terminal.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "cli/atomic_file.h"
+#include "cli/book_list.h"
+#include "cli/commands.h"
+#include "library/cp1251.h"
+#include "search/search_run.h"
+
+namespace biblija::cli {
+namespace {
+
+constexpr const char* kSearchUsage =
+    "Usage: biblija search --library DIR [--must TEXT]... [--may TEXT]... [--not TEXT]...\n"
+    "                      [--books LIST] [--width N] [--output FILE]\n"
+    "\n"
+    "Searches the library folder DIR (the one holding the 66 book folders) and\n"
+    "prints every matching verse: its wrapped text, its reference line and an\n"
+    "empty line.\n"
+    "\n"
+    "  --must TEXT    the verse must contain TEXT (at most twice)\n"
+    "  --may TEXT     the verse may contain TEXT: with two, one of them (at most twice)\n"
+    "  --not TEXT     the verse must not contain TEXT (at most twice)\n"
+    "  --books LIST   book numbers 1-66 and ranges, e.g. 1-39 or 40-66,19 (default: all)\n"
+    "  --width N      wrap width in characters (default 72)\n"
+    "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"
+    "  --help         show this text\n"
+    "\n"
+    "Exit status: 0 done, 1 file error, 2 usage error, 3 too many results.\n";
+
+struct Options {
+  std::string library;
+  std::string fields[3][2];  // must, may, not; first and second
+  int fieldCount[3] = {0, 0, 0};
+  BookChecks books{};
+  int width = 72;
+  std::optional<std::string> output;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+int parseWidth(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || value < 0 || value > 1000000)
+    throw UsageError{"--width takes a whole number of characters, not '" + text + "'"};
+  return int(value);
+}
+
+Options parse(const Arguments& args) {
+  Options options;
+  options.books.fill(true);
+  bool haveLibrary = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (i + 1 >= args.size()) throw UsageError{"unknown option or missing value: '" + name + "'"};
+    const std::string& value = args[++i];
+    const int group = name == "--must" ? 0 : name == "--may" ? 1 : name == "--not" ? 2 : -1;
+    if (group >= 0) {
+      if (options.fieldCount[group] == 2) throw UsageError{name + " can be given at most twice"};
+      options.fields[group][options.fieldCount[group]++] = value;
+    } else if (name == "--library") {
+      options.library = value;
+      haveLibrary = true;
+    } else if (name == "--books") {
+      const auto books = parseBookList(value);
+      if (!books) throw UsageError{"--books takes numbers 1 to 66 and ranges, not '" + value + "'"};
+      options.books = *books;
+    } else if (name == "--width") {
+      options.width = parseWidth(value);
+    } else if (name == "--output") {
+      options.output = value;
+    } else {
+      throw UsageError{"unknown option '" + name + "'"};
+    }
+  }
+  if (!haveLibrary) throw UsageError{"--library DIR is required"};
+  return options;
+}
+
+// A field the library's encoding cannot hold can never occur in a page; it is
+// searched as a byte sequence no Windows-1251 line contains.
+std::string fieldBytes(const std::string& utf8, bool& warned) {
+  if (auto bytes = utf8ToCp1251(utf8)) return *bytes;
+  if (!warned) {
+    std::fprintf(stderr, "biblija: '%s' holds a character Windows-1251 cannot hold; it occurs in no verse\n",
+                 utf8.c_str());
+    warned = true;
+  }
+  return std::string(1, '\0');  // pages are cut at their first NUL, so no line holds one
+}
+
+// Lines go to stdout as UTF-8, or are gathered for --output.
+class TerminalSink : public SearchSink {
+ public:
+  explicit TerminalSink(bool gather) : gather_(gather), progress_(isatty(STDERR_FILENO)) {}
+
+  void listCleared() override { saved_.clear(); }
+  void lineAppended(std::string_view line) override {
+    if (gather_) {
+      saved_.append(line);
+      saved_.append("\r\n");
+    } else {
+      const std::string text = cp1251ToUtf8(line);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fputc('\n', stdout);
+    }
+  }
+  void pageDone(int percent, int hits) override {
+    if (progress_) std::fprintf(stderr, "\r%3d %%  %d hits", percent > 100 ? 100 : percent, hits);
+  }
+  void runCompleted(bool) override {}
+  void endProgress() {
+    if (progress_) std::fputs("\r\033[K", stderr);
+  }
+  const std::string& saved() const { return saved_; }
+
+ private:
+  bool gather_;
+  bool progress_;
+  std::string saved_;
+};
+
+}  // namespace
+
+int searchCommand(const Arguments& args) {
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kSearchUsage, stdout);
+      return kExitOk;
+    }
+  Options options;
+  try {
+    options = parse(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "biblija search: %s\n\n%s", error.message.c_str(), kSearchUsage);
+    return kExitUsage;
+  }
+
+  bool warned = false;
+  Query query;
+  query.edit3 = fieldBytes(options.fields[0][0], warned);
+  query.edit31 = fieldBytes(options.fields[0][1], warned);
+  query.edit1 = fieldBytes(options.fields[1][0], warned);
+  query.edit2 = fieldBytes(options.fields[1][1], warned);
+  query.edit4 = fieldBytes(options.fields[2][0], warned);
+  query.edit41 = fieldBytes(options.fields[2][1], warned);
+  // Fields not given stay empty (fieldBytes turns "" into "").
+
+  TerminalSink sink(options.output.has_value());
+  SearchSession session;
+  const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
+  sink.endProgress();
+  std::fflush(stdout);
+
+  if (options.output) {
+    try {
+      writeFileAtomically(*options.output, sink.saved());
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "biblija search: %s\n", error.what());
+      return kExitFileError;
+    }
+  }
+  switch (outcome.status) {
+    case SearchOutcome::Status::TooManyResults:
+      std::fprintf(stderr, "%s\n", outcome.message.c_str());
+      return kExitTooManyResults;
+    case SearchOutcome::Status::FileError:
+      std::fprintf(stderr, "biblija search: %s\n", outcome.message.c_str());
+      return kExitFileError;
+    default:
+      return kExitOk;
+  }
+}
+
+}  // namespace biblija::cli

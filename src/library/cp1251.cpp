@@ -1,0 +1,82 @@
+#include "cp1251.h"
+
+#include <array>
+#include <cstdint>
+
+namespace biblija {
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xFF; 0 marks the unassigned 0x98.
+constexpr std::array<char16_t, 128> kHighHalf = [] {
+  std::array<char16_t, 128> t{
+      0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+      0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+      0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+      0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+      0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+      0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+      0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+      0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+  for (char16_t i = 0; i < 64; ++i) t[64 + i] = char16_t(0x0410 + i);  // А..я
+  return t;
+}();
+
+std::optional<char> encodeCodePoint(char32_t cp) {
+  if (cp < 0x80) return char(cp);
+  for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+    if (kHighHalf[i] != 0 && kHighHalf[i] == cp) return char(0x80 + i);
+  return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = std::uint8_t(utf8[i]);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + extra >= utf8.size()) return std::nullopt;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto cont = std::uint8_t(utf8[i + k]);
+      if ((cont & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (cont & 0x3F);
+    }
+    const auto byte = encodeCodePoint(cp);
+    if (!byte) return std::nullopt;
+    out += *byte;
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  out.reserve(cp1251.size() * 2);
+  for (char c : cp1251) {
+    const auto b = std::uint8_t(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      const char16_t cp = kHighHalf[b - 0x80];
+      appendUtf8(out, cp ? cp : 0xFFFD);
+    }
+  }
+  return out;
+}
+
+}  // namespace biblija

@@ -1,0 +1,18 @@
+#pragma once
+// Conversion between UTF-8 and Windows-1251, the single-byte encoding of the
+// library pages. The core keeps all texts as Windows-1251 bytes; callers that
+// talk to people (terminal, window) convert at their edge with these.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace biblija {
+
+// UTF-8 text as Windows-1251 bytes; nullopt when a character has no
+// Windows-1251 code or the input is not valid UTF-8.
+std::optional<std::string> utf8ToCp1251(std::string_view utf8);
+
+// Windows-1251 bytes as UTF-8. The one unassigned byte (0x98) becomes U+FFFD.
+std::string cp1251ToUtf8(std::string_view cp1251);
+
+}  // namespace biblija

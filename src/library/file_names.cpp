@@ -1,0 +1,76 @@
+#include "file_names.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "library_error.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija {
+namespace {
+
+char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+}
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(foldAscii(x)) < static_cast<unsigned char>(foldAscii(y));
+  });
+}
+
+std::optional<fs::path> findIgnoringCase(const fs::path& dir, std::string_view name) {
+  std::error_code ec;
+  const fs::path exact = dir / name;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (equalIgnoringCase(it->path().filename().native(), name)) return it->path();
+  }
+  return std::nullopt;
+}
+
+fs::path resolveIgnoringCase(const fs::path& path) {
+  fs::path result = path.root_path();
+  bool found = true;
+  for (const fs::path& part : path.relative_path()) {
+    if (found) {
+      if (auto entry = findIgnoringCase(result, part.native())) {
+        result = *entry;
+        continue;
+      }
+      found = false;
+    }
+    result /= part;
+  }
+  return result;
+}
+
+std::vector<fs::path> listPageFiles(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + ec.message());
+  std::vector<fs::path> files;
+  for (fs::directory_iterator end; it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    std::error_code typeError;
+    if (name.starts_with('.') || !it->is_regular_file(typeError)) continue;
+    files.push_back(it->path());
+  }
+  if (ec) throw LibraryError("Cannot list folder \"" + folder.string() + "\": " + ec.message());
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    const std::string& x = a.filename().native();
+    const std::string& y = b.filename().native();
+    if (lessIgnoringCase(x, y)) return true;
+    if (lessIgnoringCase(y, x)) return false;
+    return x < y;  // names that differ only in case: a fixed order all the same
+  });
+  return files;
+}
+
+}  // namespace biblija

@@ -1,0 +1,42 @@
+#pragma once
+// Reading a chapter page and taking the verse fields out of its lines.
+// Everything works on the page's Windows-1251 bytes; positions are bytes.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace biblija {
+
+// Head and foot lines of a page that are never searched.
+inline constexpr std::size_t kPageHeadLines = 8;
+inline constexpr std::size_t kPageFootLines = 16;
+
+// Reads a file whole into buffer (reusing its storage). Throws LibraryError
+// naming the file when it cannot be opened or read.
+void readFile(const std::filesystem::path& file, std::string& buffer);
+
+// Splits text into lines at CR LF, lone LF or lone CR. A NUL ends the text;
+// a break at the very end adds no empty line. The views point into text.
+void splitLines(std::string_view text, std::vector<std::string_view>& lines);
+
+// The searched lines of a page of lineCount lines: [first, end).
+struct LineRange {
+  std::size_t first;
+  std::size_t end;
+};
+LineRange searchedLines(std::size_t lineCount);
+
+// A verse line begins with exactly "<p><a ".
+bool isVerseLine(std::string_view line);
+
+// The three characters after the first "</a>" (fewer at the line's end);
+// characters 4 to 6 when the line has no "</a>".
+std::string_view verseField(std::string_view line);
+
+// From the first blank at position 15 or later up to the character before the
+// first "<" at position 18 or later (or the line's end when there is none).
+// Empty when there is no such blank or that "<" comes before it.
+std::string_view verseText(std::string_view line);
+
+}  // namespace biblija

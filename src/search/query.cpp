@@ -1,0 +1,32 @@
+#include "query.h"
+
+#include <cstring>
+
+namespace biblija {
+namespace {
+
+bool occurs(std::string_view line, const std::string& field) {
+  // glibc's memmem is a tuned two-way search; this is the search's hot loop.
+  return ::memmem(line.data(), line.size(), field.data(), field.size()) != nullptr;
+}
+
+// The value a field yields: its group's default when empty, else whether it occurs.
+bool value(std::string_view line, const std::string& field, bool whenEmpty) {
+  return field.empty() ? whenEmpty : occurs(line, field);
+}
+
+}  // namespace
+
+bool Query::allEmpty() const {
+  return edit1.empty() && edit2.empty() && edit3.empty() && edit4.empty() && edit31.empty() &&
+         edit41.empty();
+}
+
+bool matches(const Query& q, std::string_view line) {
+  if (value(line, q.edit4, false) || value(line, q.edit41, false)) return false;
+  if (!value(line, q.edit3, true) || !value(line, q.edit31, true)) return false;
+  if (q.edit1.empty() && q.edit2.empty()) return true;
+  return value(line, q.edit1, false) || value(line, q.edit2, false);
+}
+
+}  // namespace biblija

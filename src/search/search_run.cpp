@@ -1,0 +1,134 @@
+#include "search_run.h"
+
+#include <vector>
+
+#include "library/file_names.h"
+#include "library/library_error.h"
+#include "library/library_paths.h"
+#include "library/page.h"
+#include "search/word_wrap.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija {
+namespace {
+
+constexpr std::string_view kReferenceIndent = "                       ";  // 23 blanks
+const std::string& chapterWord() {
+  static const std::string word = ", \xE3\xEB\xE0\xE2\xE0 ";  // ", глава " in Windows-1251
+  return word;
+}
+
+struct TooManyResults {};
+
+// One run's counters and working buffers.
+class Run {
+ public:
+  Run(const Query& query, int wrapWidth, SearchSink& sink)
+      : query_(query), wrapWidth_(wrapWidth), sink_(sink) {}
+
+  void book(const fs::path& libraryFolder, int row, int totalWeight) {
+    const std::string_view folderName = bookTable()[row].folder;
+    const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
+    for (const fs::path& file : listPageFiles(folder)) {
+      page(file, row);
+      ++pagesDone_;
+      sink_.pageDone(pagesDone_ * 100 / totalWeight, hits_);
+    }
+  }
+
+  int hits() const { return hits_; }
+
+ private:
+  void page(const fs::path& file, int row) {
+    readFile(file, text_);
+    splitLines(text_, lines_);
+    const LineRange searched = searchedLines(lines_.size());
+    for (std::size_t k = searched.first; k < searched.end; ++k) {
+      const std::string_view line = lines_[k];
+      if (isVerseLine(line) && matches(query_, line)) addHit(line, file, row);
+    }
+  }
+
+  void addHit(std::string_view line, const fs::path& file, int row) {
+    const std::string name = file.filename().native();
+    const auto chapter = chapterOfPageName(name);
+    wrapVerseText(verseText(line), wrapWidth_, [this](std::string_view text) { append(text); });
+    if (!chapter)
+      throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
+                         file.string() + "\")");
+    append(hitReference(row, *chapter, verseField(line)));
+    append({});
+    sink_.hitAdded(++hits_);
+    if (lineCount_ > kMaxResultLines) throw TooManyResults{};
+  }
+
+  void append(std::string_view line) {
+    sink_.lineAppended(line);
+    ++lineCount_;
+  }
+
+  const Query& query_;
+  const int wrapWidth_;
+  SearchSink& sink_;
+  int hits_ = 0;
+  int pagesDone_ = 0;
+  int lineCount_ = 0;
+  std::string text_;
+  std::vector<std::string_view> lines_;
+};
+
+}  // namespace
+
+std::string hitReference(int row, int chapter, std::string_view verseField) {
+  std::string line(kReferenceIndent);
+  line += bookTable().at(row).displayName;
+  line += chapterWord();
+  line += std::to_string(chapter);
+  line += ", ";
+  line += verseField;
+  return line;
+}
+
+fs::path libraryFolderIn(const fs::path& programFolder) {
+  return findIgnoringCase(programFolder, kLibraryFolderName).value_or(programFolder / kLibraryFolderName);
+}
+
+SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks, const Query& query,
+                        int wrapWidth, SearchSink& sink) {
+  sink.listCleared();
+  int totalWeight = 0;
+  for (int row = 0; row < kBookCount; ++row)
+    if (checks[row]) totalWeight += bookTable()[row].chapterCount;
+
+  Run run(query, wrapWidth, sink);
+  SearchOutcome outcome;
+  try {
+    for (int row = 0; row < kBookCount; ++row)
+      if (checks[row]) run.book(libraryFolder, row, totalWeight);
+    outcome.status = SearchOutcome::Status::Completed;
+    sink.runCompleted(totalWeight != 0);
+  } catch (const TooManyResults&) {
+    outcome.status = SearchOutcome::Status::TooManyResults;
+    outcome.message = kTooManyResultsMessage;
+  } catch (const LibraryError& error) {
+    outcome.status = SearchOutcome::Status::FileError;
+    outcome.message = error.what();
+  }
+  outcome.hits = run.hits();
+  return outcome;
+}
+
+SearchOutcome SearchSession::request(const fs::path& libraryFolder, const BookChecks& checks,
+                                     const Query& query, int wrapWidth, SearchSink& sink) {
+  SearchOutcome outcome;
+  if (!query.allEmpty() && (query != lastQuery_ || criteriaChanged_)) {
+    outcome = runSearch(libraryFolder, checks, query, wrapWidth, sink);
+    if (outcome.status != SearchOutcome::Status::Completed) return outcome;
+  }
+  lastQuery_ = query;
+  criteriaChanged_ = false;
+  return outcome;
+}
+
+}  // namespace biblija

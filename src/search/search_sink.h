@@ -1,0 +1,24 @@
+#pragma once
+// What a search run reports to whoever shows it (the window, the terminal).
+#include <string_view>
+
+namespace biblija {
+
+class SearchSink {
+ public:
+  virtual ~SearchSink() = default;
+  // The run starts: the result list is emptied and the progress goes to 0.
+  virtual void listCleared() = 0;
+  // One result line (Windows-1251) appended to the list.
+  virtual void lineAppended(std::string_view line) = 0;
+  // A hit is complete (its text lines, reference and empty line appended).
+  virtual void hitAdded(int hits) { (void)hits; }
+  // A chapter page is done: percent = pages done * 100 / total weight
+  // (may exceed 100 when a folder holds more pages than its book's chapters).
+  virtual void pageDone(int percent, int hits) = 0;
+  // The run went through every checked book; `anyWeight` tells whether any
+  // book was checked, in which case the progress shows 100.
+  virtual void runCompleted(bool anyWeight) = 0;
+};
+
+}  // namespace biblija
