@@ -103,7 +103,7 @@ class TerminalSink : public SearchSink {
   explicit TerminalSink(bool gather) : gather_(gather), progress_(isatty(STDERR_FILENO)) {}
 
   void listCleared() override { saved_.clear(); }
-  void lineAppended(std::string_view line) override {
+  void lineAppended(std::string_view line, int) override {
     if (gather_) {
       saved_.append(line);
       saved_.append("\r\n");
@@ -152,7 +152,6 @@ int searchCommand(const Arguments& args) {
   query.edit2 = fieldBytes(options.fields[1][1], warned);
   query.edit4 = fieldBytes(options.fields[2][0], warned);
   query.edit41 = fieldBytes(options.fields[2][1], warned);
-  // Fields not given stay empty (fieldBytes turns "" into "").
 
   TerminalSink sink(options.output.has_value());
   SearchSession session;

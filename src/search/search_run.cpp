@@ -53,18 +53,18 @@ class Run {
   void addHit(std::string_view line, const fs::path& file, int row) {
     const std::string name = file.filename().native();
     const auto chapter = chapterOfPageName(name);
-    wrapVerseText(verseText(line), wrapWidth_, [this](std::string_view text) { append(text); });
+    wrapVerseText(verseText(line), wrapWidth_, [this](std::string_view text) { append(text, -1); });
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
                          file.string() + "\")");
-    append(hitReference(row, *chapter, verseField(line)));
-    append({});
+    append(hitReference(row, *chapter, verseField(line)), row);
+    append({}, -1);
     sink_.hitAdded(++hits_);
     if (lineCount_ > kMaxResultLines) throw TooManyResults{};
   }
 
-  void append(std::string_view line) {
-    sink_.lineAppended(line);
+  void append(std::string_view line, int bookRow) {
+    sink_.lineAppended(line, bookRow);
     ++lineCount_;
   }
 

@@ -9,8 +9,11 @@ class SearchSink {
   virtual ~SearchSink() = default;
   // The run starts: the result list is emptied and the progress goes to 0.
   virtual void listCleared() = 0;
-  // One result line (Windows-1251) appended to the list.
-  virtual void lineAppended(std::string_view line) = 0;
+  // One result line (Windows-1251) appended to the list. `bookRow` is the
+  // catalogue row of the hit for its reference line, -1 for the other lines
+  // (three books share their display name with another, so the line alone
+  // cannot tell which book it names).
+  virtual void lineAppended(std::string_view line, int bookRow) = 0;
   // A hit is complete (its text lines, reference and empty line appended).
   virtual void hitAdded(int hits) { (void)hits; }
   // A chapter page is done: percent = pages done * 100 / total weight
