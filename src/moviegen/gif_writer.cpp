@@ -32,7 +32,7 @@ IndexedFrame indexFrame(const QImage& frame, PaletteMapper& mapper) {
   std::size_t i = 0;
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) indexed[i++] = static_cast<GifByteType>(mapper.indexOf(line[x]));
+    for (int x = 0; x < rgb.width(); ++x) indexed[i++] = static_cast<GifByteType>(mapper.indexAt(x, y, line[x]));
   }
   return indexed;
 }
@@ -141,11 +141,11 @@ QString writeAnimatedGif(const QString& path, const Animation& animation) {
   for (const QImage& frame : animation.frames)
     if (frame.size() != animation.frames.front().size()) return QStringLiteral("frames differ in size");
 
-  const QList<QRgb> palette = buildPalette(animation.frames, kTransparentIndex);
+  const Palette palette = buildPalette(animation.frames, kTransparentIndex);
   PaletteMapper mapper(palette);
   const std::vector<Patch> patches = patchesOf(animation, mapper);
   QByteArray data;
-  if (QString error = encode(animation, palette, patches, data); !error.isEmpty()) return error;
+  if (QString error = encode(animation, palette.colours, patches, data); !error.isEmpty()) return error;
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())

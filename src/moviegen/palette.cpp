@@ -57,7 +57,7 @@ QRgb meanColour(const std::vector<ColourCount>& colours, const Box& box) {
 
 }  // namespace
 
-QList<QRgb> buildPalette(const QList<QImage>& frames, int maxColours) {
+Palette buildPalette(const QList<QImage>& frames, int maxColours) {
   QHash<QRgb, std::int64_t> histogram;
   for (const QImage& frame : frames) {
     const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
@@ -96,24 +96,35 @@ QList<QRgb> buildPalette(const QList<QImage>& frames, int maxColours) {
     boxes.push_back(measure(colours, split, box.end));
   }
 
-  QList<QRgb> palette;
+  Palette palette;
+  palette.exact = static_cast<int>(colours.size()) <= maxColours;
   for (const Box& box : boxes)
-    if (box.end > box.begin) palette.push_back(meanColour(colours, box));
+    if (box.end > box.begin) palette.colours.push_back(meanColour(colours, box));
   return palette;
 }
 
-PaletteMapper::PaletteMapper(QList<QRgb> palette) : palette_(std::move(palette)) {}
+PaletteMapper::PaletteMapper(Palette palette) : palette_(std::move(palette)) {}
 
-int PaletteMapper::indexOf(QRgb colour) {
+int PaletteMapper::indexAt(int x, int y, QRgb colour) {
+  if (palette_.exact) return nearest(colour);
+  // 4 x 4 Bayer matrix, spread over about five levels of each channel.
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const int offset = (kBayer[y & 3][x & 3] * 2 - 15) / 6;
+  const auto shift = [offset](int channel) { return std::clamp(channel + offset, 0, 255); };
+  return nearest(qRgb(shift(qRed(colour)), shift(qGreen(colour)), shift(qBlue(colour))));
+}
+
+int PaletteMapper::nearest(QRgb colour) {
   colour |= 0xff000000u;
   const auto known = known_.constFind(colour);
   if (known != known_.cend()) return *known;
   int best = 0;
   int bestDistance = INT32_MAX;
-  for (int i = 0; i < palette_.size(); ++i) {
-    const int dr = qRed(colour) - qRed(palette_[i]);
-    const int dg = qGreen(colour) - qGreen(palette_[i]);
-    const int db = qBlue(colour) - qBlue(palette_[i]);
+  const QList<QRgb>& colours = palette_.colours;
+  for (int i = 0; i < colours.size(); ++i) {
+    const int dr = qRed(colour) - qRed(colours[i]);
+    const int dg = qGreen(colour) - qGreen(colours[i]);
+    const int db = qBlue(colour) - qBlue(colours[i]);
     const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
     if (distance < bestDistance) {
       bestDistance = distance;

@@ -8,19 +8,28 @@
 
 namespace moviegen {
 
+struct Palette {
+  QList<QRgb> colours;
+  bool exact = true;  // every colour of the frames is in it
+};
+
 // The frames' colours, exact when they hold no more than maxColours distinct
 // ones, otherwise the weighted means of maxColours boxes of the colour cube.
 // Alpha is ignored: frames are taken as opaque.
-QList<QRgb> buildPalette(const QList<QImage>& frames, int maxColours);
+Palette buildPalette(const QList<QImage>& frames, int maxColours);
 
-// Maps colours to the index of the nearest palette entry, remembering answers.
+// Maps the pixels of a frame to palette indices. A palette that is not exact
+// gets an ordered dither, which hides the steps of gradients and, unlike
+// error diffusion, gives an unchanged pixel the same index in every frame.
 class PaletteMapper {
  public:
-  explicit PaletteMapper(QList<QRgb> palette);
-  int indexOf(QRgb colour);
+  explicit PaletteMapper(Palette palette);
+  int indexAt(int x, int y, QRgb colour);
 
  private:
-  QList<QRgb> palette_;
+  int nearest(QRgb colour);
+
+  Palette palette_;
   QHash<QRgb, int> known_;
 };
 
