@@ -103,14 +103,15 @@ int buildCommand(const Arguments& args) {
     }
   if (verses == 0) return fileError("\"" + options.tsv + "\" holds no verses");
 
-  for (const std::string& warning : missingPartWarnings(text))
-    std::fprintf(stderr, "biblija build: warning: %s\n", warning.c_str());
   try {
     if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force))
       std::fprintf(stderr, "biblija build: warning: %s\n", warning->c_str());
   } catch (const std::runtime_error& error) {
     return fileError(error.what());
   }
+  // Only once the library is there, so that a refused build does not bury its error.
+  for (const std::string& warning : missingPartWarnings(text))
+    std::fprintf(stderr, "biblija build: warning: %s\n", warning.c_str());
   const int books = int(std::count_if(text.begin(), text.end(), [](const auto& book) { return !book.empty(); }));
   std::printf("Built \"%s\": %d books, %d chapters, %d verses.\n", options.output.c_str(), books, chapters,
               verses);

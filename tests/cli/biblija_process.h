@@ -1,0 +1,20 @@
+#pragma once
+// Running the biblija tool as a separate process, as a user would.
+#include <string>
+#include <vector>
+
+namespace biblija::testing {
+
+struct ProcessResult {
+  int status = -1;  // exit status, -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the biblija executable with args (stdin empty) and waits for it.
+ProcessResult runBiblija(const std::vector<std::string>& args);
+
+// The bytes of a file, empty when it cannot be read.
+std::string fileBytes(const std::string& path);
+
+}  // namespace biblija::testing

@@ -1,0 +1,115 @@
+// The whole Bible built from the real text and searched end to end.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "biblija_process.h"
+#include "library/catalogue.h"
+#include "small_text.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+struct TsvVerse {
+  int book, chapter, verse;
+  std::string text;  // UTF-8
+};
+
+std::vector<TsvVerse> readVerses(const std::string& tsv) {
+  std::vector<TsvVerse> verses;
+  for (std::size_t begin = 0, end; (end = tsv.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    const std::string line = tsv.substr(begin, end - begin);
+    const std::size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+    verses.push_back({std::stoi(line.substr(0, a)), std::stoi(line.substr(a + 1, b - a - 1)),
+                      std::stoi(line.substr(b + 1, c - b - 1)), line.substr(c + 1)});
+  }
+  return verses;
+}
+
+// The verse field of a built page: "5. ", "12." or "100".
+std::string verseField(int verse) { return (std::to_string(verse) + ". ").substr(0, 3); }
+
+class RealText : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!fs::exists(BIBLE_TSV)) return;
+    dir_ = std::make_unique<TempDir>();
+    build_ = runBiblija({"build", "--from-tsv", BIBLE_TSV, "--output", library()});
+    verses_ = readVerses(fileBytes(BIBLE_TSV));
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+
+  void SetUp() override {
+    if (!dir_) GTEST_SKIP() << "the Bible text " << BIBLE_TSV << " is not there";
+    ASSERT_EQ(build_.status, 0) << build_.err;
+  }
+
+  static std::string library() { return (dir_->path() / "Biblija").string(); }
+  static ProcessResult search(std::vector<std::string> args) {
+    args.insert(args.begin(), {"search", "--library", library()});
+    return runBiblija(args);
+  }
+  // What a search at a width no verse reaches must print: every verse the
+  // test accepts, in order, as one text line, its reference and an empty line.
+  template <typename Test>
+  static std::string expectedHits(Test test) {
+    std::string out;
+    for (const TsvVerse& v : verses_)
+      if (test(v.text))
+        out += " " + v.text + "\n" + std::string(kReferenceIndent) + displayNameUtf8(v.book - 1) + ", глава " +
+               std::to_string(v.chapter) + ", " + verseField(v.verse) + "\n\n";
+    return out;
+  }
+
+  static std::unique_ptr<TempDir> dir_;
+  static ProcessResult build_;
+  static std::vector<TsvVerse> verses_;
+};
+
+std::unique_ptr<TempDir> RealText::dir_;
+ProcessResult RealText::build_;
+std::vector<TsvVerse> RealText::verses_;
+
+TEST_F(RealText, BuildsEveryBookAndChapterWithoutWarnings) {
+  EXPECT_EQ(build_.out, "Built \"" + library() + "\": 66 books, 1189 chapters, 31120 verses.\n");
+  EXPECT_EQ(build_.err, "");
+  EXPECT_EQ(verses_.size(), 31120u);
+  for (int row = 0; row < kBookCount; ++row) {
+    const fs::path folder = fs::path(library()) / bookTable()[row].folder;
+    const auto pages = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    EXPECT_EQ(pages, bookTable()[row].chapterCount) << folder;
+  }
+}
+
+TEST_F(RealText, FindsKnownVerses) {
+  EXPECT_EQ(search({"--must", "У почетку створи Бог"}).out,
+            " У почетку створи Бог небо и земљу.\n" + std::string(kReferenceIndent) +
+                "Прва књига Мојсијева, глава 1, 1. \n\n");
+  EXPECT_EQ(search({"--must", "омиље свијет"}).out,
+            " Јер Богу тако омиље свијет да је и сина својега јединороднога дао, да\n"
+            "ниједан који га вјерује не погине, него да има живот вјечни.\n" +
+                std::string(kReferenceIndent) + "Свето Јеванђеље по Јовану, глава 3, 16.\n\n");
+  EXPECT_EQ(search({"--must", "Мудрији сам од стараца"}).out,
+            " Мудрији сам од стараца; јер заповијести твоје чувам.\n" + std::string(kReferenceIndent) +
+                "Псалми Давидови, глава 119, 100\n\n");
+}
+
+TEST_F(RealText, FindsEveryVerseThatHoldsAWord) {
+  for (const std::string word : {"љубав", "Јерусалим", "мудрост"}) {
+    const ProcessResult result = search({"--must", word, "--width", "1000"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expectedHits([&](const std::string& text) { return text.find(word) != std::string::npos; }))
+        << word;
+  }
+  const ProcessResult result = search({"--must", "Господ", "--not", "Израиљ", "--width", "1000"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, expectedHits([](const std::string& text) {
+              return text.find("Господ") != std::string::npos && text.find("Израиљ") == std::string::npos;
+            }));
+}
+
+}  // namespace
+}  // namespace biblija::testing
