@@ -55,21 +55,26 @@ std::vector<fs::path> listPageFiles(const fs::path& folder) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   if (ec) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + ec.message());
-  std::vector<fs::path> files;
+  struct Entry {
+    std::string name;
+    fs::path path;
+  };
+  std::vector<Entry> entries;
   for (fs::directory_iterator end; it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().native();
+    std::string name = it->path().filename().native();
     std::error_code typeError;
     if (name.starts_with('.') || !it->is_regular_file(typeError)) continue;
-    files.push_back(it->path());
+    entries.push_back({std::move(name), it->path()});
   }
   if (ec) throw LibraryError("Cannot list folder \"" + folder.string() + "\": " + ec.message());
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-    const std::string& x = a.filename().native();
-    const std::string& y = b.filename().native();
-    if (lessIgnoringCase(x, y)) return true;
-    if (lessIgnoringCase(y, x)) return false;
-    return x < y;  // names that differ only in case: a fixed order all the same
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (lessIgnoringCase(a.name, b.name)) return true;
+    if (lessIgnoringCase(b.name, a.name)) return false;
+    return a.name < b.name;  // names that differ only in case: a fixed order all the same
   });
+  std::vector<fs::path> files;
+  files.reserve(entries.size());
+  for (Entry& entry : entries) files.push_back(std::move(entry.path));
   return files;
 }
 

@@ -8,12 +8,12 @@ namespace biblija {
 // Field texts as Windows-1251 bytes, used exactly as typed. Member order is
 // the order in which all six are compared and saved.
 struct Query {
-  std::string edit1;   // may contain, first
-  std::string edit2;   // may contain, second
-  std::string edit3;   // must contain, first
-  std::string edit4;   // must not contain, first
-  std::string edit31;  // must contain, second
-  std::string edit41;  // must not contain, second
+  std::string edit1{};  // may contain, first
+  std::string edit2{};  // may contain, second
+  std::string edit3{};  // must contain, first
+  std::string edit4{};  // must not contain, first
+  std::string edit31{}; // must contain, second
+  std::string edit41{}; // must not contain, second
 
   bool operator==(const Query&) const = default;
   bool allEmpty() const;

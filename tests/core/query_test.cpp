@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "library/cp1251.h"
+#include "search/query.h"
+
+namespace biblija {
+namespace {
+
+std::string cp(const char* utf8) { return utf8ToCp1251(utf8).value(); }
+
+struct Case {
+  Query query;
+  const char* line;
+  bool matches;
+};
+
+TEST(Match, FieldGroupsCombineAsTheRuleSays) {
+  const char* line = "<p><a name=3></a>3. И рече Бог: нека буде свјетлост.</p>";
+  const Case cases[] = {
+      {{.edit4 = cp("тама")}, line, true},                         // only must-not: all else matches
+      {{.edit4 = cp("Бог")}, line, false},
+      {{.edit1 = cp("рече")}, line, true},                          // only may: must occur
+      {{.edit1 = cp("тама")}, line, false},                         // empty Edit2 does not help
+      {{.edit1 = cp("тама"), .edit2 = cp("Бог"), .edit3 = cp("нека")}, line, true},
+      {{.edit1 = cp("тама"), .edit2 = cp("земља")}, line, false},
+      {{.edit3 = cp("Бог"), .edit31 = cp("вода")}, line, false},    // both must fields count
+      {{.edit4 = cp("тама"), .edit41 = cp("буде")}, line, false},   // either must-not excludes
+      {{.edit3 = cp("бог")}, line, false},                          // case counts
+      {{.edit3 = cp("нека буде")}, line, true},                     // exact run of words
+      {{.edit3 = cp("буде нека")}, line, false},
+      {{.edit3 = cp("Бог ")}, line, false},                         // blanks are part of a field
+      {{.edit3 = "a"}, line, true},                                 // markup is in the haystack
+      {{.edit4 = "<p><a "}, line, false},
+      {{.edit1 = "3"}, line, true},                                 // digits of the anchor
+      {{.edit3 = " "}, line, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(matches(c.query, cp(c.line)), c.matches)
+        << cp1251ToUtf8(c.query.edit1) << "|" << cp1251ToUtf8(c.query.edit2) << "|"
+        << cp1251ToUtf8(c.query.edit3) << "|" << cp1251ToUtf8(c.query.edit31) << "|"
+        << cp1251ToUtf8(c.query.edit4) << "|" << cp1251ToUtf8(c.query.edit41);
+  }
+}
+
+TEST(Match, AllEmpty) {
+  EXPECT_TRUE(Query{}.allEmpty());
+  EXPECT_FALSE(Query{.edit41 = " "}.allEmpty());  // a blank is not empty
+}
+
+}  // namespace
+}  // namespace biblija

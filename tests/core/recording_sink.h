@@ -1,0 +1,34 @@
+#pragma once
+// A search sink that records everything it is told, for the tests.
+#include <string>
+#include <vector>
+
+#include "library/cp1251.h"
+#include "search/search_sink.h"
+
+namespace biblija::testing {
+
+class RecordingSink : public SearchSink {
+ public:
+  void listCleared() override {
+    ++clears;
+    lines.clear();
+    rows.clear();
+  }
+  void lineAppended(std::string_view line, int bookRow) override {
+    lines.push_back(cp1251ToUtf8(line));
+    rows.push_back(bookRow);
+  }
+  void hitAdded(int hits) override { hitCounts.push_back(hits); }
+  void pageDone(int percent, int hits) override { pages.push_back({percent, hits}); }
+  void runCompleted(bool anyWeight) override { completed.push_back(anyWeight); }
+
+  int clears = 0;
+  std::vector<std::string> lines;  // UTF-8, for readable expectations
+  std::vector<int> rows;
+  std::vector<int> hitCounts;
+  std::vector<std::pair<int, int>> pages;
+  std::vector<bool> completed;
+};
+
+}  // namespace biblija::testing
