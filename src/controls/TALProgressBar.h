@@ -8,10 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "controls/TColor.h"
+class QPainter;
 
-enum TProgressDirection : int { pdLeftToRight = 0, pdRightToLeft = 1, pdBottomToTop = 2, pdTopToBottom = 3 };
-enum TBarColorStyle : int { cs1Color = 0, cs2Colors = 1, cs3Colors = 2 };
+#include "controls/ProgressBarTypes.h"
+#include "controls/TColor.h"
 
 // The published properties' values. The control holds one; constructorValues() and
 // storedDefaults() are the two reference sets: a saved form leaves out a property
@@ -34,6 +34,8 @@ struct TALProgressBarProperties {
   bool showBorder;
   bool showPosText;
   TColor fontColor;  // the colour of Font, which QFont itself does not carry
+
+  friend bool operator==(const TALProgressBarProperties&, const TALProgressBarProperties&) = default;
 };
 
 class TALProgressBar : public QWidget {
@@ -94,7 +96,9 @@ class TALProgressBar : public QWidget {
   template <typename T>
   void writeAndPaint(T& field, const T& value);
   void composeFrame();
-  void rebuildBarImage();
+  void drawBar(QPainter& painter);
+  void drawFrame(QPainter& painter) const;
+  void drawPosText(QPainter& painter) const;
 
   TALProgressBarProperties props_;
   QImage FrameBitmap;  // the whole picture, composed off screen and copied out at once

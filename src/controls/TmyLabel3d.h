@@ -32,6 +32,8 @@ struct TmyLabel3dProperties {
   bool showAccelChar;
   QString caption;
   TColor fontColor;  // the colour of Font, which QFont itself does not carry
+
+  friend bool operator==(const TmyLabel3dProperties&, const TmyLabel3dProperties&) = default;
 };
 
 class TmyLabel3d : public QWidget {
@@ -88,7 +90,7 @@ class TmyLabel3d : public QWidget {
 
  private:
   template <typename T>
-  void writeAndUpdate(T& field, const T& value);
+  bool writeAndUpdate(T& field, const T& value);
   void adjustBounds();
   // The caption with its shade copies, in rect with the given text flags.
   void DrawText3D(QPainter& painter, const QRect& rect, int flags) const;
