@@ -68,6 +68,7 @@ void tileBitmap(QImage& image, const QImage& tile) {
   const int columns = image.width() / tile.width() + 1;
   const int rows = image.height() / tile.height() + 1;
   QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);  // tiles are copied, not blended
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column)
       painter.drawImage(column * tile.width(), row * tile.height(), tile);
