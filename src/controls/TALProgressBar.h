@@ -8,10 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 #include "controls/ProgressBarTypes.h"
 #include "controls/TColor.h"
+
+class QPainter;
 
 // The published properties' values. The control holds one; constructorValues() and
 // storedDefaults() are the two reference sets: a saved form leaves out a property
@@ -66,7 +66,8 @@ class TALProgressBar : public QWidget {
   bool showPosText() const { return props_.showPosText; }
   TColor fontColor() const { return props_.fontColor; }
 
-  // Each stores the value without comparing and paints at once.
+  // Each stores the value without comparing and paints at once; a control not on
+  // screen yet only stores it and shows it at its first paint.
   void setBackgroundColor(TColor color);
   void setBarBitmap(const QImage& image);  // copies the picture
   void setBarColor1(TColor color);

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 #include "controls/TColor.h"
+
+class QPainter;
 
 enum T3DEffect : int { Normal3d = 0, Resit3d = 1, Raised3d = 2, Shadowed3d = 3 };
 enum TAlignment : int { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
