@@ -1,0 +1,45 @@
+#include "result_file_saver.h"
+
+#include <utility>
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "selection/result_lines.h"
+#include "selection/save_dialog.h"
+
+namespace biblija {
+
+ResultFileSaver::ResultFileSaver(ChooseFile chooseFile, ShowError showError)
+    : chooseFile_(std::move(chooseFile)),
+      showError_(std::move(showError)),
+      offeredFile_(kInitialResultFileName) {}
+
+void ResultFileSaver::save(const QList<QByteArray>& lines) {
+  const std::optional<QString> chosen = chooseFile_(offeredFile_);
+  if (!chosen) return;
+  offeredFile_ = *chosen;
+  write(*chosen, lines);
+}
+
+void ResultFileSaver::write(const QString& path, const QList<QByteArray>& lines) const {
+  const QString cannotCreate =
+      QStringLiteral("Cannot create file %1").arg(QFileInfo(path).absoluteFilePath());
+  const QString writeError = QStringLiteral("Stream write error");
+
+  QSaveFile file(path);
+  // Unbuffered, so that a short write shows here: a buffered one could end
+  // short at commit and still put the cut file in place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    showError_(cannotCreate);
+    return;
+  }
+  const QByteArray bytes = resultFileBytes(lines);
+  if (file.write(bytes) != bytes.size()) {
+    showError_(writeError);
+    return;  // the unfinished copy is dropped with `file`
+  }
+  if (!file.commit()) showError_(file.error() == QFileDevice::WriteError ? writeError : cannotCreate);
+}
+
+}  // namespace biblija
