@@ -1,0 +1,83 @@
+// Feeds arbitrary bytes to the library builder as a Bible text. Whatever it
+// accepts must give chapter pages whose searched lines are exactly the verse
+// lines, with each verse's number and text where the search takes them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/build_pages.h"
+#include "cli/tsv_reader.h"
+#include "library/page.h"
+
+namespace {
+
+using namespace biblija;
+using namespace biblija::cli;
+
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  return out;
+}
+
+void checkChapter(int row, const Chapter& chapter) {
+  const std::string page = chapterPage(row, chapter, ChapterLink{row, 1}, ChapterLink{row, 2});
+  std::vector<std::string_view> lines;
+  splitLines(page, lines);
+  check(lines.size() == 8 + chapter.verses.size() + 16, "8 head lines, the verses and 16 foot lines");
+  const LineRange searched = searchedLines(lines.size());
+  check(searched.first == 8 && searched.end == 8 + chapter.verses.size(), "the searched lines are the verses");
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    check(isVerseLine(lines[k]) == (k >= searched.first && k < searched.end), "only verse lines begin <p><a ");
+  for (std::size_t i = 0; i < chapter.verses.size(); ++i) {
+    const std::string_view line = lines[8 + i];
+    const Verse& verse = chapter.verses[i];
+    const std::string number = std::to_string(verse.number);
+    check(verseField(line) == (number + ". ").substr(0, 3), "verse field");
+    check(verseText(line) == " " + escaped(verse.text), "verse text");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  BibleText text;
+  try {
+    text = readTsv(input);
+  } catch (const TsvError& error) {
+    check(error.line() >= 1 && error.line() <= std::size_t(std::count(input.begin(), input.end(), '\n')) + 1,
+          "the error names a line of the input");
+    return 0;
+  }
+  for (int row = 0; row < kBookCount; ++row) {
+    int lastChapter = 0;
+    for (const Chapter& chapter : text[std::size_t(row)]) {
+      check(chapter.number > lastChapter && chapter.number <= kMaxChapterOrVerse, "chapters in order");
+      lastChapter = chapter.number;
+      int lastVerse = 0;
+      for (const Verse& verse : chapter.verses) {
+        check(verse.number > lastVerse && verse.number <= kMaxChapterOrVerse, "verses in order");
+        lastVerse = verse.number;
+      }
+      checkChapter(row, chapter);
+    }
+  }
+  std::vector<std::string_view> lines;
+  const std::string contents = contentsPage(text);
+  splitLines(contents, lines);
+  for (std::string_view line : lines) check(!isVerseLine(line), "the contents page has no verse line");
+  return 0;
+}

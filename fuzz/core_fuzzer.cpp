@@ -1,0 +1,140 @@
+// Feeds arbitrary bytes to chapter page reading, the verse fields, the match
+// and the word wrap, and checks each against a plain restatement of its rule.
+//
+// Input: byte 0 is the wrap width (signed); then up to six query fields, each
+// ended by 0x1F, in the order edit1, edit2, edit3, edit4, edit31, edit41; the
+// rest is the page text.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/page.h"
+#include "search/query.h"
+#include "search/word_wrap.h"
+
+namespace {
+
+using namespace biblija;
+
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+// Lines as a reader of the page would take them, one character at a time.
+std::vector<std::string_view> referenceLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != '\0'; ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      lines.push_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < i) lines.push_back(text.substr(start, i - start));
+  return lines;
+}
+
+std::string_view referenceVerseField(std::string_view line) {
+  const std::size_t anchorEnd = line.find("</a>");
+  if (anchorEnd == std::string_view::npos) return line.size() > 3 ? line.substr(3, 3) : std::string_view{};
+  return line.substr(anchorEnd + 4, 3);
+}
+
+// From the first blank at position 15 or later to before the first "<" at
+// position 18 or later (the line's end when there is none); empty when there
+// is no such blank or that "<" comes first. Positions count from 1.
+std::string_view referenceVerseText(std::string_view line) {
+  std::size_t blank = 14;
+  while (blank < line.size() && line[blank] != ' ') ++blank;
+  if (blank >= line.size()) return {};
+  std::size_t tag = 17;
+  while (tag < line.size() && line[tag] != '<') ++tag;
+  if (tag < blank) return {};
+  return line.substr(blank, tag - blank);
+}
+
+bool referenceMatch(const Query& q, std::string_view line) {
+  const auto has = [&](const std::string& field) { return line.find(field) != std::string_view::npos; };
+  bool may1 = !q.edit1.empty() && has(q.edit1);
+  bool may2 = !q.edit2.empty() && has(q.edit2);
+  if (q.edit1.empty() && q.edit2.empty()) may1 = may2 = true;
+  const bool must1 = q.edit3.empty() || has(q.edit3);
+  const bool must2 = q.edit31.empty() || has(q.edit31);
+  const bool not1 = !q.edit4.empty() && has(q.edit4);
+  const bool not2 = !q.edit41.empty() && has(q.edit41);
+  return (may1 || may2) && must1 && must2 && !not1 && !not2;
+}
+
+// The emitted lines are the text in order, and what lies between them is at
+// most one blank at each break: every other character is emitted. Where a
+// line of blanks could sit one place further on, both places are followed.
+void checkWrap(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  wrapVerseText(text, width, [&](std::string_view line) { lines.emplace_back(line); });
+  std::vector<std::size_t> ends{0};  // where the text read so far may end
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    std::vector<std::size_t> next;
+    for (std::size_t at : ends) {
+      if (text.substr(at, line.size()) == line) next.push_back(at + line.size());
+      if (at < text.size() && text[at] == ' ' && text.substr(at + 1, line.size()) == line)
+        next.push_back(at + 1 + line.size());
+    }
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    check(!next.empty(), "wrapped lines are the text in order, broken at blanks");
+    ends = std::move(next);
+    if (width >= 6 && text.size() > std::size_t(width))
+      check(line.size() <= std::size_t(k == 0 ? width - 1 : width - 5), "wrapped line too long");
+  }
+  check(std::find(ends.begin(), ends.end(), text.size()) != ends.end(),
+        "wrapped lines and break blanks account for the whole text");
+  if (text.size() <= std::size_t(std::max(width, 0)) || width < 6)
+    check(text.empty() ? lines.empty() : lines == std::vector<std::string>{std::string(text)},
+          "a short text stays on one line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int width = static_cast<std::int8_t>(data[0]);
+  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string fields[6];
+  for (std::string& field : fields) {
+    const std::size_t end = rest.find('\x1F');
+    if (end == std::string_view::npos) break;
+    field = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+  }
+  const Query query{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+
+  std::vector<std::string_view> lines;
+  splitLines(rest, lines);
+  check(lines == referenceLines(rest), "page lines");
+  const LineRange searched = searchedLines(lines.size());
+  if (lines.size() >= 25)
+    check(searched.first == 8 && searched.end == lines.size() - 16, "searched lines of a long page");
+  else
+    check(searched.first == searched.end, "a short page has no searched line");
+
+  for (std::string_view line : lines) {
+    check(isVerseLine(line) == line.starts_with("<p><a "), "verse line test");
+    check(verseField(line) == referenceVerseField(line), "verse field");
+    const std::string_view text = verseText(line);
+    check(text == referenceVerseText(line), "verse text");
+    check(matches(query, line) == referenceMatch(query, line), "match");
+    checkWrap(text, width);
+  }
+  return 0;
+}
