@@ -1,0 +1,111 @@
+#include "sword_bible.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <latin1utf8.h>
+#include <markupfiltmgr.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+#include <versificationmgr.h>
+
+#include "cli/sword_plain_text.h"
+
+namespace biblija::cli {
+namespace {
+
+// Everything but the words of the text off, whatever a user's SWORD settings
+// say. Options a module's filters do not know are ignored.
+constexpr std::array<std::pair<const char*, const char*>, 11> kPlainTextOptions{{
+    {"Footnotes", "Off"},
+    {"Cross-references", "Off"},
+    {"Headings", "Off"},
+    {"Strong's Numbers", "Off"},
+    {"Morphological Tags", "Off"},
+    {"Lemmas", "Off"},
+    {"Glosses", "Off"},
+    {"Morpheme Segmentation", "Off"},
+    {"Transliteration", "Off"},
+    {"Words of Christ in Red", "Off"},
+    {"Textual Variants", "Primary Reading"},
+}};
+
+// The library with every module rendering plain UTF-8 text.
+std::unique_ptr<sword::SWMgr> openLibrary() {
+  auto library = std::make_unique<sword::SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8));
+  for (const auto& [option, value] : kPlainTextOptions) library->setGlobalOption(option, value);
+  return library;
+}
+
+bool isBible(const sword::SWModule& module) {
+  return std::strcmp(module.getType(), sword::SWMgr::MODTYPE_BIBLES) == 0;
+}
+
+// The KJV versification holds exactly the 66 books in catalogue order.
+std::optional<int> catalogueRow(const char* osisBook) {
+  static const sword::VersificationMgr::System* const kjv =
+      sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
+  const int number = kjv->getBookNumberByOSISName(osisBook);  // from 1, or -1
+  if (number < 1) return std::nullopt;
+  return number - 1;
+}
+
+}  // namespace
+
+std::vector<SwordModuleInfo> installedSwordBibles() {
+  const auto library = openLibrary();
+  std::vector<SwordModuleInfo> bibles;
+  for (const auto& [name, module] : library->getModules()) {
+    if (!isBible(*module)) continue;
+    sword::SWBuf description = module->getDescription();
+    // A module's .conf file is written in the module's encoding.
+    if (module->getEncoding() == sword::ENC_LATIN1) sword::Latin1UTF8().processText(description);
+    bibles.push_back(SwordModuleInfo{name.c_str(), description.c_str(), module->getLanguage()});
+  }
+  return bibles;
+}
+
+SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
+  module_ = library_->getModule(module.c_str());
+  if (module_) module_->setProcessEntryAttributes(false);  // only the text is wanted
+  if (!module_)
+    throw SwordError("no SWORD module named '" + module +
+                     "' is installed; 'biblija build --list-sword' lists the installed Bibles");
+  if (!isBible(*module_))
+    throw SwordError("the SWORD module '" + module + "' is not a Bible (it is of the type '" +
+                     module_->getType() + "')");
+}
+
+SwordBible::~SwordBible() = default;
+
+std::vector<std::string> SwordBible::forEachVerse(const std::function<void(const SwordVerse&)>& visit) const {
+  const std::unique_ptr<sword::SWKey> key(module_->createKey());
+  auto* const verseKey = dynamic_cast<sword::VerseKey*>(key.get());
+  if (!verseKey) throw SwordError(std::string("the SWORD module '") + module_->getName() + "' has no verses");
+  verseKey->setIntros(false);
+  sword::VerseKey previous(*verseKey);
+  bool anyBefore = false;
+  std::vector<std::string> leftOut;
+  for (verseKey->setPosition(sword::TOP); !verseKey->popError(); verseKey->increment()) {
+    module_->setKey(verseKey);
+    const char* const book = verseKey->getOSISBookName();
+    const std::optional<int> row = catalogueRow(book);
+    if (!row) {
+      // Rendering is the slow part; these books need only be named.
+      if (!module_->getRawEntryBuf().length() || (!leftOut.empty() && leftOut.back() == book)) continue;
+      leftOut.push_back(book);
+      continue;
+    }
+    std::string text = plainVerseText(module_->renderText(markWordBoundaries(module_->getRawEntry()).c_str()).c_str());
+    if (text.empty() || (anyBefore && module_->isLinked(&previous, verseKey))) continue;
+    previous = *verseKey;
+    anyBefore = true;
+    visit(SwordVerse{*row, book, verseKey->getChapter(), verseKey->getVerse(), std::move(text)});
+  }
+  return leftOut;
+}
+
+}  // namespace biblija::cli
