@@ -1,0 +1,39 @@
+#pragma once
+// The reader's browser (WebBrowser1): shows the library's pages, found without
+// regard to letter case and decoded by their charset, scrolled to the anchor
+// of the address with that verse marked, and follows the links between them.
+#include <QTextBrowser>
+
+class QMenu;
+
+namespace biblija {
+
+class WebBrowser : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  // The background of the verse that an address with an anchor opens.
+  static inline const QColor kVerseMarkColour{0xFC, 0xF0, 0xC4};
+
+  explicit WebBrowser(QWidget* parent = nullptr);
+
+  // Shows the page of an absolute local path, with an optional "#" and anchor
+  // name. A path that names no readable page shows an error page naming it.
+  void Navigate(const QString& address);
+
+  // The menu a right click opens (the window's PopupMenu1).
+  void setPopupMenu(QMenu* menu);
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void markAnchoredParagraph(const QString& anchor);
+
+  QMenu* popupMenu_ = nullptr;
+};
+
+}  // namespace biblija
