@@ -70,7 +70,6 @@ std::vector<SwordModuleInfo> installedSwordBibles() {
 
 SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
   module_ = library_->getModule(module.c_str());
-  if (module_) module_->setProcessEntryAttributes(false);  // only the text is wanted
   if (!module_)
     throw SwordError("no SWORD module named '" + module +
                      "' is installed; 'biblija build --list-sword' lists the installed Bibles");
@@ -99,7 +98,10 @@ std::vector<std::string> SwordBible::forEachVerse(const std::function<void(const
       leftOut.push_back(book);
       continue;
     }
-    std::string text = plainVerseText(module_->renderText(markWordBoundaries(module_->getRawEntry()).c_str()).c_str());
+    // Rendering a copy of the entry leaves a psalm's title, which is part of the
+    // text, in its first verse; the headings option takes out all others.
+    const sword::SWBuf rendered = module_->renderText(prepareRawText(module_->getRawEntry()).c_str());
+    std::string text = plainVerseText(std::string_view(rendered.c_str(), rendered.length()));
     if (text.empty() || (anyBefore && module_->isLinked(&previous, verseKey))) continue;
     previous = *verseKey;
     anyBefore = true;

@@ -50,10 +50,11 @@ class SwordBible {
 
   // Every verse of the 66 catalogue books that holds text, in the order of
   // the module's versification, as plain text: no notes, headings, Strong's
-  // numbers or other markup. Book and chapter introductions are left out, and
-  // so is a verse linked to the one before it (the module shows their common
-  // text there). Returns the OSIS names of the module's other books that hold
-  // text, which are left out as well.
+  // numbers or other markup, but a psalm's title (part of the text, marked
+  // canonical) at the start of its first verse. Book and chapter
+  // introductions are left out, and so is a verse linked to the one before
+  // it (the module shows their common text there). Returns the OSIS names of
+  // the module's other books that hold text, which are left out as well.
   std::vector<std::string> forEachVerse(const std::function<void(const SwordVerse&)>& visit) const;
 
  private:

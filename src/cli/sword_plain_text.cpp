@@ -38,6 +38,11 @@ std::string_view tagName(std::string_view tag) {
   return tag.substr(1, std::min(tag.find_first_of(" />", 2), tag.size() - 1) - 1);
 }
 
+// GBF's Strong's numbers and morphology: <WG1063>, <WH0430>, <WTN-NSM>.
+bool isGbfWordTag(std::string_view name) {
+  return name.size() > 2 && name[0] == 'W' && (name[1] == 'G' || name[1] == 'H' || name[1] == 'T');
+}
+
 // Where the note whose start tag is tag (at tagStart) ends, past its end tag.
 std::size_t noteEnd(std::string_view raw, std::size_t tagStart, std::string_view tag) {
   const std::size_t afterTag = tagStart + tag.size();
@@ -49,7 +54,7 @@ std::size_t noteEnd(std::string_view raw, std::size_t tagStart, std::string_view
 
 }  // namespace
 
-std::string markWordBoundaries(std::string_view raw) {
+std::string prepareRawText(std::string_view raw) {
   std::string marked;
   std::size_t at = 0;
   while (at < raw.size()) {
@@ -63,8 +68,12 @@ std::string markWordBoundaries(std::string_view raw) {
     if (name == "note" || name == "RF") {
       marked.append(kBoundaryMark);
       at = noteEnd(raw, tagStart, tag);
-    } else if (name == "q" || name == "/q") {
+    } else if (name == "q" || name == "/q" || name == "title" || name == "/title") {
       marked.append(kBoundaryMark).append(tag).append(kBoundaryMark);
+    } else if (name == "w") {
+      marked.append(tag.ends_with("/>") ? "<w/>" : "<w>");
+    } else if (name == "sync" || isGbfWordTag(name)) {
+      // Dropped.
     } else {
       marked.append(tag);
     }

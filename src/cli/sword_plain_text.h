@@ -13,10 +13,14 @@ namespace biblija::cli {
 // The mark of a word boundary (U+E000, a private-use character).
 inline constexpr std::string_view kBoundaryMark = "\xEE\x80\x80";
 
-// Raw module text with each note (OSIS and ThML <note>...</note> or <note/>,
-// GBF <RF>...<Rf>) replaced by kBoundaryMark, and the mark put on both sides
-// of each quotation tag (OSIS <q>, </q>, <q/>).
-std::string markWordBoundaries(std::string_view raw);
+// Raw module text made ready for rendering as plain text: each note (OSIS and
+// ThML <note>...</note> or <note/>, GBF <RF>...<Rf>) replaced by
+// kBoundaryMark, the mark put on both sides of each quotation and title tag
+// (OSIS <q>, </q>, <q/>, <title>, </title>), and the Strong's numbers and morphology taken out (OSIS <w>
+// attributes, GBF <WG..>, <WH..>, <WT..>, ThML <sync/>). The plain renderers
+// print these numbers unless a module's .conf file names the filters that
+// remove them, so they are not left to the module.
+std::string prepareRawText(std::string_view raw);
 
 // Rendered UTF-8 text as one line: runs of white space and control characters
 // become one blank, none at either end. A boundary mark becomes a blank
