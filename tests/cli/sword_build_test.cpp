@@ -1,0 +1,131 @@
+// biblija build --from-sword and --list-sword run as processes, on modules the
+// tests write themselves and on Debian's World English Bible and KJV.
+#include <gtest/gtest.h>
+
+#include "biblija_process.h"
+#include "library/cp1251.h"
+#include "sword_fixture_library.h"
+#include "sword_modules.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A verse line of a built chapter page, as Windows-1251 bytes.
+std::string verseLine(int verse, const std::string& utf8) {
+  return "<p><a name=" + std::to_string(verse) + "></a>" + std::to_string(verse) + ". " + *utf8ToCp1251(utf8) +
+         "</p>";
+}
+
+TEST(SwordBuild, ListsTheInstalledBiblesWithLanguageAndDescription) {
+  const SwordFixtureLibrary sword;
+  EXPECT_EQ(runBiblija({"build", "--list-sword"}).out, "No SWORD Bible module is installed.\n");
+  sword.addBible("SrTest", "sr", "Свето писмо (проба)", {{"Gen 1:1", "У почетку.", ""}});
+  sword.addBible("Eng", "en", "A test Bible", {{"Gen 1:1", "In the beginning.", ""}});
+  sword.addCommentary("Notes");
+  const ProcessResult result = runBiblija({"build", "--list-sword"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "Eng     en  A test Bible\n"
+            "SrTest  sr  Свето писмо (проба)\n");
+}
+
+TEST(SwordBuild, MissingModuleNoBibleOrTextWindows1251CannotHoldIsAnErrorAndWritesNothing) {
+  const SwordFixtureLibrary sword;
+  sword.addCommentary("Notes");
+  sword.addBible("Greek", "grc", "Mixed", {{"Gen 1:1", "У почетку.", ""},
+                                          {"Gen 2:1", "Тако се доврши <hi>λόγος</hi> небо.", ""}});
+  const std::pair<std::string, std::string> cases[] = {
+      {"Nothing",
+       "no SWORD module named 'Nothing' is installed; 'biblija build --list-sword' lists the installed Bibles"},
+      {"Notes", "the SWORD module 'Notes' is not a Bible (it is of the type 'Commentaries')"},
+      {"Greek",
+       "SWORD module Greek: Gen.2.1 (book 1, chapter 2, verse 1) holds 'λ' (U+03BB), a character "
+       "Windows-1251 cannot hold"},
+  };
+  for (const auto& [module, message] : cases) {
+    const TempDir dir;
+    const ProcessResult result =
+        runBiblija({"build", "--from-sword", module, "--output", (dir.path() / "Biblija").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "biblija build: " + message + "\n");
+    EXPECT_TRUE(fs::is_empty(dir.path())) << module;
+  }
+}
+
+TEST(SwordBuild, FromTsvAndFromSwordTogetherIsAUsageError) {
+  const ProcessResult result =
+      runBiblija({"build", "--from-tsv", "a.tsv", "--from-sword", "Eng", "--output", "Biblija"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.err.starts_with("biblija build: --from-tsv and --from-sword cannot be given together\n"));
+}
+
+TEST(SwordBuild, BuildsPlainSpacedVersesAndWarnsOfWhatTheModuleLacks) {
+  const SwordFixtureLibrary sword;
+  sword.addBible(
+      "SrTest", "sr", "Проба",
+      {
+          {"Gen 1:1", R"(У почетку<note type="study">Или: у почетак.</note>створи Бог небо и земљу.)", ""},
+          {"Gen 1:2", "", "Gen 1:1"},
+          {"Gen 1:3", R"(И рече Бог: <q who="God">“Нека буде свјетлост.”</q>И би свјетлост.)", ""},
+          {"Tob 1:1", "Књига о Товији.", ""},
+          {"John 3:16", R"(<w lemma="strong:G1063">Јер</w> <w lemma="strong:G2316">Богу</w> тако омиље свијет.)",
+           ""},
+      });
+  const TempDir dir;
+  const fs::path library = dir.path() / "Biblija";
+  const ProcessResult result = runBiblija({"build", "--from-sword", "SrTest", "--output", library.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Built \"" + library.string() + "\": 2 books, 2 chapters, 3 verses.\n");
+  EXPECT_TRUE(contains(result.err,
+                       "biblija build: warning: the module's books beyond the 66 of the catalogue are left out: "
+                       "Tob\n"));
+  EXPECT_TRUE(contains(result.err, "biblija build: warning: book 1 (Прва књига Мојсијева) lacks chapters 2-50 of its 50\n"));
+  EXPECT_TRUE(contains(result.err, "biblija build: warning: book 2 (Друга књига Мојсијева) has no verses; its folder stays empty\n"));
+
+  const std::string genesis = fileBytes((library / "01_1MO" / "011MO001.htm").string());
+  EXPECT_TRUE(contains(genesis, verseLine(1, "У почетку створи Бог небо и земљу.")));
+  EXPECT_FALSE(contains(genesis, "<a name=2>"));  // linked to verse 1, whose text it shares
+  EXPECT_TRUE(contains(genesis, verseLine(3, "И рече Бог: “Нека буде свјетлост.” И би свјетлост.")));
+  EXPECT_TRUE(contains(fileBytes((library / "43_JVN" / "43JVN003.htm").string()),
+                       verseLine(16, "Јер Богу тако омиље свијет.")));
+}
+
+TEST(SwordBuild, WorldEnglishBibleBuildsALibraryInWhichEnglishWordsAreFound) {
+  if (!debianModuleInstalled(kWebModule)) GTEST_SKIP() << "sword-text-web is not installed";
+  const TempDir dir;
+  const std::string library = (dir.path() / "Biblija").string();
+  const ProcessResult build = runBiblija({"build", "--from-sword", kWebModule, "--output", library});
+  EXPECT_EQ(build.status, 0) << build.err;
+  EXPECT_EQ(build.out, "Built \"" + library + "\": 66 books, 1189 chapters, 31095 verses.\n");
+  EXPECT_EQ(build.err,
+            "biblija build: warning: the module's books beyond the 66 of the catalogue are left out: Tob, Jdt, "
+            "EsthGr, Wis, Sir, Bar, 1Macc, 2Macc, 1Esd, PrMan, AddPs, 3Macc, 2Esd, 4Macc\n");
+
+  const ProcessResult search = runBiblija({"search", "--library", library, "--must", "only born Son"});
+  EXPECT_EQ(search.status, 0) << search.err;
+  EXPECT_TRUE(contains(search.out,
+                       " For God so loved the world, that he gave his only born Son, that\n"
+                       "whoever believes in him should not perish, but have eternal life.\n"
+                       "                       Свето Јеванђеље по Јовану, глава 3, 16.\n"))
+      << search.out;
+}
+
+TEST(SwordBuild, KingJamesVersionIsRefusedAtItsFirstLetterWindows1251CannotHold) {
+  if (!debianModuleInstalled(kKjvModule)) GTEST_SKIP() << "sword-text-kjv is not installed";
+  const TempDir dir;
+  const ProcessResult result =
+      runBiblija({"build", "--from-sword", kKjvModule, "--output", (dir.path() / "Biblija").string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "biblija build: SWORD module engKJV2006eb: Matt.22.21 (book 40, chapter 22, verse 21) holds 'æ' "
+            "(U+00E6), a character Windows-1251 cannot hold\n");
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace biblija::testing

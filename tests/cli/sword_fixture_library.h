@@ -1,0 +1,39 @@
+#pragma once
+// A SWORD library of small modules that a test writes itself. While it lives,
+// SWORD_PATH points at it and HOME at an empty folder, so that this process
+// and the biblija processes it starts see its modules and no others.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace biblija::testing {
+
+struct FixtureVerse {
+  std::string reference;  // "Gen 1:1"
+  std::string raw;        // OSIS markup, UTF-8
+  std::string linkedTo;   // when set, the verse shares the entry of that reference and raw is unused
+};
+
+class SwordFixtureLibrary {
+ public:
+  SwordFixtureLibrary();
+  ~SwordFixtureLibrary();
+  SwordFixtureLibrary(const SwordFixtureLibrary&) = delete;
+  SwordFixtureLibrary& operator=(const SwordFixtureLibrary&) = delete;
+
+  // A Bible in the KJVA versification (the 66 books and the Apocrypha).
+  void addBible(const std::string& name, const std::string& language, const std::string& description,
+                const std::vector<FixtureVerse>& verses) const;
+  // A commentary without entries.
+  void addCommentary(const std::string& name) const;
+
+ private:
+  TempDir dir_;
+  std::optional<std::string> savedSwordPath_;
+  std::optional<std::string> savedHome_;
+};
+
+}  // namespace biblija::testing
