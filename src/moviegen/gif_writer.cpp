@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -38,13 +39,17 @@ IndexedFrame indexFrame(const QImage& frame, PaletteMapper& mapper) {
 }
 
 QRect changedRect(const IndexedFrame& before, const IndexedFrame& after, int width, int height) {
-  QRect changed;
+  int left = width, top = height, right = -1, bottom = -1;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * width + x;
-      if (before[i] != after[i]) changed |= QRect(x, y, 1, 1);
+      if (before[i] == after[i]) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
-  return changed;
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 Patch cut(const IndexedFrame* before, const IndexedFrame& after, QRect rect, int width, int delayCs) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
-
 
 namespace moviegen {
 namespace {
@@ -70,6 +71,8 @@ Palette buildPalette(const QList<QImage>& frames, int maxColours) {
   colours.reserve(histogram.size());
   for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
     colours.push_back({{qRed(it.key()), qGreen(it.key()), qBlue(it.key())}, it.value()});
+  // The hash's order changes from run to run; the same frames must give the same file.
+  std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
 
   std::vector<Box> boxes{measure(colours, 0, colours.size())};
   while (static_cast<int>(boxes.size()) < maxColours) {
@@ -119,7 +122,7 @@ int PaletteMapper::nearest(QRgb colour) {
   const auto known = known_.constFind(colour);
   if (known != known_.cend()) return *known;
   int best = 0;
-  int bestDistance = INT32_MAX;
+  int bestDistance = std::numeric_limits<int>::max();
   const QList<QRgb>& colours = palette_.colours;
   for (int i = 0; i < colours.size(); ++i) {
     const int dr = qRed(colour) - qRed(colours[i]);
