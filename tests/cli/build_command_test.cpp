@@ -28,9 +28,9 @@ TEST(BuildCommand, HelpPrintsUsage) {
 
 TEST(BuildCommand, UsageErrorsExitTwoWithUsage) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-      {{}, "--from-tsv FILE is required"},
+      {{}, "--from-tsv FILE or --from-sword MODULE is required"},
       {{"--from-tsv", "a.tsv"}, "--output DIR is required"},
-      {{"--output", "Biblija"}, "--from-tsv FILE is required"},
+      {{"--output", "Biblija"}, "--from-tsv FILE or --from-sword MODULE is required"},
       {{"--from-tsv", "a.tsv", "--output"}, "--output needs a value"},
       {{"--from-tsv", "a.tsv", "--output", "x", "--from-tsv", "b.tsv"}, "--from-tsv can be given only once"},
       {{"--from-tsv", "a.tsv", "--output", "x", "--quiet"}, "unknown option '--quiet'"},
