@@ -1,0 +1,98 @@
+// Times a search through the real window (offscreen) from the request to the
+// finished list, beside `biblija search` for the same query on the same
+// library.
+//
+// Usage: window_search_bench PROGRAM_FOLDER BIBLIJA [RUNS] -- WORD...
+// PROGRAM_FOLDER holds the library "Biblija" and the movies; each WORD is a
+// must-contain word searched alone; the median of RUNS runs (default 5) is
+// reported. bench/app/run.sh assembles the folder and picks the words.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include "form1.h"
+#include "message_box.h"
+#include "result_list_view.h"
+#include "search_panel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// One request through Enter in Edit3; the list is finished when the event
+// loop has nothing left to do for it.
+double windowSearch(TForm1& form, const QString& word) {
+  QLineEdit& field = *form.Panel1->Edit3;
+  field.setText(word);
+  form.Button2Click();  // the books count as changed: the same words search again
+  QCoreApplication::processEvents();
+  const Clock::time_point start = Clock::now();
+  QTest::keyClick(&field, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  return millisecondsSince(start);
+}
+
+double commandLineSearch(const QString& biblija, const QString& library, const QString& word) {
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  const Clock::time_point start = Clock::now();
+  process.start(biblija, {QStringLiteral("search"), QStringLiteral("--library"), library,
+                          QStringLiteral("--must"), word});
+  process.waitForFinished(-1);
+  return millisecondsSince(start);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  const qsizetype separator = args.indexOf(QStringLiteral("--"));
+  if (separator < 3) {
+    std::fputs("Usage: window_search_bench PROGRAM_FOLDER BIBLIJA [RUNS] -- WORD...\n", stderr);
+    return 2;
+  }
+  const QString programFolder = QDir(args[1]).absolutePath();
+  const QString biblija = QDir(QDir::currentPath()).absoluteFilePath(args[2]);
+  const int runs = separator > 3 ? args[3].toInt() : 5;
+  const QStringList words = args.mid(separator + 1);
+
+  QDir::setCurrent(programFolder);
+  biblija::interceptMessageBoxes([](const biblija::MessageBoxRequest&) {});
+  TForm1 form;
+  if (!form.started()) return 1;
+  form.show();
+  QTest::qWaitForWindowExposed(&form);
+
+  std::printf("| query | result lines | `biblija search` (ms) | window (ms) | window / command line |\n");
+  std::printf("|---|---:|---:|---:|---:|\n");
+  for (const QString& word : words) {
+    std::vector<double> window, commandLine;
+    for (int run = 0; run < runs; ++run) {
+      window.push_back(windowSearch(form, word));
+      commandLine.push_back(commandLineSearch(biblija, programFolder + QStringLiteral("/Biblija"), word));
+    }
+    const double w = median(window), c = median(commandLine);
+    std::printf("| \"%s\" | %d | %.0f | %.0f | %.2f |\n", word.toUtf8().constData(),
+                form.Panel1->ListBox1->model()->rowCount(), c, w, w / c);
+  }
+  return 0;
+}

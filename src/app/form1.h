@@ -1,0 +1,106 @@
+#pragma once
+// The program's one window: the tool bar above three panels that share one
+// area (the search, reader and information modes), the main menu and two
+// context menus, and one handler per user command.
+#include <QMainWindow>
+
+#include "search/search_run.h"
+#include "selection/result_file_saver.h"
+
+class QKeyEvent;
+class QMenu;
+
+namespace biblija {
+class InfoPanel;
+class ReaderPanel;
+class SearchPanel;
+class ToolBar;
+}  // namespace biblija
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the controls and runs FormCreate. When the start-up check fails
+  // the window is closed before anyone works in it: see started().
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // False when the start-up check failed; the program then ends.
+  bool started() const { return started_; }
+
+  // The working directory when the window was created; every file of the
+  // program is found from it.
+  const QString& programFolder() const { return ProgramFolder; }
+  // LastQuery and CriteriaChanged.
+  const biblija::SearchSession& searchSession() const { return Session; }
+  // The movie the hidden player ShockwaveFlash2 holds: the idle movie.
+  const QString& idleMovie() const { return ShockwaveFlash2Movie; }
+
+  biblija::ToolBar* ToolBar1;
+  biblija::SearchPanel* Panel1;  // SearchPanel
+  biblija::ReaderPanel* Panel2;  // ReaderPanel
+  biblija::InfoPanel* Panel3;    // InfoPanel
+  QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
+  QMenu* PopupMenu2;             // of the book check list
+
+  // Program start and modes.
+  void ShowMode(QWidget* panel);
+  void LoadIdleMovie();
+  void Pretrazivanje1Click();
+  void ToolButton1Click();
+  void ToolButton8Click();
+  void Izlaz1Click();
+  void ShockwaveFlash1Exit();
+
+  // The search.
+  void Button1Click();
+  void Button8Click();
+
+  // Reader navigation.
+  void ToolButton2Click();
+  void Button9Click();
+  void PrikaziuSvetomPismu1Click();
+  void Prikazi1Click();
+  void ListBox1DblClick();
+
+  // Book selection.
+  void Button2Click();
+  void Button4Click();
+  void Button5Click();
+  void Button3Click();
+  void CheckListBox1Click();
+  void CheckListBox1ClickCheck();
+
+  // Result export.
+  void Button6Click();
+  void Button7Click();
+  void Iskopiraj1Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormResize();
+  // Opens the hit of the result list's current line in the reader.
+  void OpenHit();
+  // Key handlers; true when they consumed the key.
+  bool Edit1KeyPress(const QKeyEvent& key);
+  bool ListBox1KeyPress(const QKeyEvent& key);
+
+  // Where each command is bound: menu items, tool buttons, context menus.
+  void bindMainMenu();
+  void bindToolButtons();
+  void bindContextMenus();
+  void bindControls();
+
+  void placeOnScreen();
+
+  QString ProgramFolder;
+  QString ShockwaveFlash2Movie;
+  biblija::SearchSession Session;
+  biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
+  bool ReaderLoaded = false;
+  bool started_ = false;
+};

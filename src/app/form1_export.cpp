@@ -1,0 +1,19 @@
+// The result export: saving all or the selected result lines, copying the
+// selected ones.
+#include "form1.h"
+
+#include "result_list_view.h"
+#include "result_model.h"
+#include "search_panel.h"
+#include "selection/result_lines.h"
+
+using namespace biblija;
+
+void TForm1::Button6Click() { SaveDialog1.save(allResultLines(*Panel1->ListBox1Lines)); }
+
+void TForm1::Button7Click() {
+  // The lines are gathered before the dialog opens.
+  SaveDialog1.save(selectedResultLines(*Panel1->ListBox1->selectionModel()));
+}
+
+void TForm1::Iskopiraj1Click() { copyResultLines(selectedResultLines(*Panel1->ListBox1->selectionModel())); }

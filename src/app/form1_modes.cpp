@@ -1,0 +1,49 @@
+// The mode commands, the window's resize and the program's end.
+#include "form1.h"
+
+#include "info_panel.h"
+#include "program_folder.h"
+#include "reader/animation_player.h"
+#include "search_panel.h"
+#include "tool_bar.h"
+
+using namespace biblija;
+
+void TForm1::Pretrazivanje1Click() { ShowMode(Panel1); }
+
+void TForm1::ToolButton1Click() {
+  LoadIdleMovie();
+  ShowMode(Panel1);
+}
+
+void TForm1::ToolButton8Click() {
+  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
+  player.stop();
+  player.setMovie(programFile(ProgramFolder, QString::fromLatin1(kInfoMovie)));
+  // The panel is shown first: a hidden player cannot take the focus.
+  ShowMode(Panel3);
+  player.rewind();
+  Panel3->alignPlayer();
+  player.repaint();
+  player.setFocus();
+  player.play();
+}
+
+void TForm1::ShockwaveFlash1Exit() {
+  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
+  player.stop();
+  player.stopPlay();
+}
+
+void TForm1::FormResize() {
+  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
+  player.rewind();
+  Panel3->alignPlayer();
+  player.repaint();
+  player.play();
+  // The ten buttons keep spanning the window.
+  ToolBar1->setButtonWidth(frameGeometry().width() / 10 - 1);
+  ToolBar1->repaint();
+}
+
+void TForm1::Izlaz1Click() { close(); }

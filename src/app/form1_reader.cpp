@@ -1,0 +1,70 @@
+// Reader navigation: a hit of the result list, the reader mode, the contents
+// page and a book's first chapter in the browser.
+#include "form1.h"
+
+#include <QKeyEvent>
+
+#include "info_panel.h"
+#include "reader/animation_player.h"
+#include "reader/chapter_address.h"
+#include "reader/web_browser.h"
+#include "reader_panel.h"
+#include "result_list_view.h"
+#include "search_panel.h"
+#include "selection/check_list_box.h"
+#include "selection/result_roles.h"
+
+using namespace biblija;
+
+void TForm1::OpenHit() {
+  const ResultListView& list = *Panel1->ListBox1;
+  if (list.model()->rowCount() == 0) return;
+  // The line with the list's focus mark; a list never moved in has it on its first line.
+  const QModelIndex current = list.currentIndex().isValid() ? list.currentIndex() : list.model()->index(0, 0);
+  const std::optional<QString> address =
+      hitAddress(ProgramFolder, current.data(RawLineRole).toByteArray(), current.data(BookRowRole).toInt());
+  if (!address) return;
+  Panel2->WebBrowser1->Navigate(*address);
+  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
+  player.stop();
+  player.stopPlay();
+  ShowMode(Panel2);
+  ReaderLoaded = true;
+}
+
+void TForm1::ListBox1DblClick() { OpenHit(); }
+
+bool TForm1::ListBox1KeyPress(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  OpenHit();
+  return true;
+}
+
+void TForm1::PrikaziuSvetomPismu1Click() {
+  LoadIdleMovie();
+  if (Panel1->ListBox1->model()->rowCount() > 0) OpenHit();
+}
+
+void TForm1::ToolButton2Click() {
+  LoadIdleMovie();
+  ShowMode(Panel2);
+  if (ReaderLoaded) return;  // the browser keeps the page it shows
+  Panel2->WebBrowser1->Navigate(contentsAddress(ProgramFolder, LibraryFolderSpelling::Small));
+  ReaderLoaded = true;
+}
+
+void TForm1::Button9Click() {
+  LoadIdleMovie();
+  ShowMode(Panel2);
+  Panel2->WebBrowser1->Navigate(contentsAddress(ProgramFolder, LibraryFolderSpelling::Capital));
+  ReaderLoaded = true;
+}
+
+void TForm1::Prikazi1Click() {
+  // The book list's current row; a list never moved in names no book.
+  const int row = Panel1->CheckListBox1->currentRow();
+  if (row < 0) return;
+  Panel2->WebBrowser1->Navigate(chapterAddress(ProgramFolder, row, "001"));
+  ShowMode(Panel2);
+  ReaderLoaded = true;
+}

@@ -1,0 +1,14 @@
+// Versokalmin Biblije: searching and reading the Bible in Serbian Cyrillic.
+// Start it with its own folder as the working directory: the library and the
+// movies are found from there.
+#include <QApplication>
+
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  TForm1 form;
+  if (!form.started()) return 0;
+  form.show();
+  return application.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The program folder: the working directory at start, from which every file
+// of the program is found, and the start-up check for the program's files.
+#include <QString>
+
+namespace biblija {
+
+inline constexpr char kIdleMovie[] = "Stop.swf";
+inline constexpr char kInfoMovie[] = "Versokalmin.swf";
+
+// The working directory as an absolute path, without a trailing separator
+// except at the root.
+QString currentProgramFolder();
+
+// A file path in the program folder.
+QString programFile(const QString& programFolder, const QString& name);
+
+// Whether the folder holds a plain, not hidden file whose full path ends in
+// "versokalmin.swf", ASCII letters compared without regard to case.
+bool holdsInfoMovie(const QString& programFolder);
+
+}  // namespace biblija

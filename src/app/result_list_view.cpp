@@ -1,0 +1,70 @@
+#include "result_list_view.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "window_style.h"
+
+namespace biblija {
+
+ListRowDelegate::ListRowDelegate(int rowHeight, QObject* parent)
+    : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  const bool selected = option.state & QStyle::State_Selected;
+  const QPalette::ColorGroup group =
+      option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+  painter->save();
+  if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setFont(option.font);
+  const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
+  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+  painter->restore();
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    const QWidget* widget = option.widget;
+    (widget ? widget->style() : QApplication::style())
+        ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  }
+}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+  return {1, rowHeight_};
+}
+
+ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setFont(arialFont(12));
+  setBaseColor(*this, kFieldBackground);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setFocusPolicy(Qt::ClickFocus);  // the Tab key passes the list by
+  setItemDelegate(new ListRowDelegate(kRowHeight, this));
+}
+
+void ResultListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListView::mousePressEvent(event);
+}
+
+void ResultListView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListView::mouseReleaseEvent(event);
+}
+
+void ResultListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) QListView::mouseDoubleClickEvent(event);
+}
+
+void ResultListView::showNewRowsNow() {
+  doItemsLayout();
+  viewport()->repaint();
+}
+
+}  // namespace biblija

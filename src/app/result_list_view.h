@@ -1,0 +1,46 @@
+#pragma once
+// The result list ListBox1: fixed 15-pixel rows, each line's text as a single
+// line 2 pixels from the row's left edge, extended multi-selection, and no
+// stop for the Tab key.
+#include <QListView>
+#include <QStyledItemDelegate>
+
+namespace biblija {
+
+// Draws one line of a list row as the window's lists do: plain text, no
+// access-key processing, highlight colours when selected, a focus frame on
+// the row with the keyboard focus.
+class ListRowDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  ListRowDelegate(int rowHeight, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int rowHeight_;
+};
+
+class ResultListView : public QListView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 15;
+
+  explicit ResultListView(QWidget* parent = nullptr);
+
+  // Shows the rows added since the last call at once, without waiting for
+  // the event loop (the search runs without returning to it).
+  void showNewRowsNow();
+
+ protected:
+  // Only the primary button selects and double-clicks: a right click opens
+  // the context menu for the lines selected before.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace biblija

@@ -1,0 +1,155 @@
+#include "search_panel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/TALProgressBar.h"
+#include "controls/TmyLabel3d.h"
+#include "flat_image_button.h"
+#include "result_list_view.h"
+#include "result_model.h"
+#include "selection/check_list_box.h"
+#include "tiled_picture.h"
+#include "window_style.h"
+
+namespace biblija {
+namespace {
+
+constexpr int kProgressBarHeight = 10;
+// Distances to the panel's right and bottom edges that the anchored controls
+// keep (the panel is 792 x 464 at design size).
+constexpr int kListLeft = 24, kListTop = 136, kListRightGap = 263, kListBottomGap = 28;
+constexpr int kBooksWidth = 220, kBooksTop = 136, kBooksRightGap = 20, kBooksBottomGap = 48;
+constexpr int kStatusWidth = 217, kStatusHeight = 15, kStatusRightGap = 23, kStatusBottomGap = 27;
+
+QLabel* columnLabel(const char* name, const QString& text, QPoint at, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(arialFont(12));
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(QRect(at, QSize(label->fontMetrics().horizontalAdvance(text), 15)));
+  return label;
+}
+
+QLineEdit* queryField(const char* name, QPoint at, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFont(arialFont(12));
+  setBaseColor(*field, kFieldBackground);
+  field->setMaxLength(std::numeric_limits<int>::max());
+  field->setGeometry(QRect(at, QSize(137, 23)));
+  return field;
+}
+
+FlatImageButton* pictureButton(const char* name, const QString& picture, QSize pictureSize, QRect place,
+                               const QString& tip, QWidget* parent) {
+  auto* button = new FlatImageButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setImages(picture, {}, pictureSize);
+  button->setToolTip(tip);
+  button->setGeometry(place);
+  return button;
+}
+
+void setUpProgressBar(TALProgressBar& bar) {
+  const TColor light = rgbColor(0xFA, 0xF9, 0xF9);
+  bar.setBackgroundColor(light);
+  bar.setBorderColor1(light);
+  bar.setBorderColor2(light);
+  bar.setBarColorStyle(cs2Colors);
+  bar.setBarColor1(rgbColor(0x60, 0x60, 0xD2));
+  bar.setBarColor2(rgbColor(0xD0, 0xCE, 0xD9));
+  bar.setBarColor3(clYellow);
+  bar.setPosTextSuffix(QStringLiteral(" %"));
+  bar.setFont(arialFont(9));
+  bar.setFontColor(clBlack);
+}
+
+void setUpStatusLabel(TmyLabel3d& label) {
+  label.setAutoSize(false);
+  label.setAlignment(taCenter);
+  label.setTransparent(true);
+  label.setFont(arialFont(12));
+  label.setFontColor(clWindowText);
+  label.setAHShadeOffSet(2);
+  label.setAVShadeOffSet(-1);
+  label.setAShadeLTSet(false);
+  label.setCaption(QStringLiteral("Селектујте књиге и унесите речи."));
+}
+
+}  // namespace
+
+SearchPanel::SearchPanel(QWidget* parent) : BevelPanel(true, parent) {
+  setObjectName(QStringLiteral("Panel1"));
+
+  // Created first, so that it lies beneath every other control.
+  GIFImage1 = new TiledPicture(QStringLiteral(":/images/background-tile.svg"), QSize(139, 107), this);
+  GIFImage1->setObjectName(QStringLiteral("GIFImage1"));
+
+  ProgressBar1 = new TALProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  setUpProgressBar(*ProgressBar1);
+
+  Label1 = new TmyLabel3d(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  setUpStatusLabel(*Label1);
+  Label1->resize(kStatusWidth, kStatusHeight);
+
+  Label4 = columnLabel("Label4", QStringLiteral("Стих мора да садржи"), {48, 30}, this);
+  Label2 = columnLabel("Label2", QStringLiteral("Стих може да садржи"), {216, 30}, this);
+  Label5 = columnLabel("Label5", QStringLiteral("Стих не садржи"), {384, 30}, this);
+
+  Edit3 = queryField("Edit3", {48, 50}, this);
+  Edit31 = queryField("Edit31", {48, 79}, this);
+  Edit1 = queryField("Edit1", {216, 50}, this);
+  Edit2 = queryField("Edit2", {216, 79}, this);
+  Edit4 = queryField("Edit4", {384, 50}, this);
+  Edit41 = queryField("Edit41", {384, 79}, this);
+  Edit1->setToolTip(QStringLiteral("Sadrzi rec"));
+  setTabOrder(Edit3, Edit31);
+  setTabOrder(Edit31, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Edit4);
+  setTabOrder(Edit4, Edit41);
+
+  SpeedButton1 = pictureButton("SpeedButton1", QStringLiteral(":/images/search-button.svg"), {155, 113},
+                               {575, 16, 162, 105}, QStringLiteral("Pretrazi"), this);
+  SpeedButton2 = pictureButton("SpeedButton2", QStringLiteral(":/images/clear-words.svg"), {39, 39},
+                               {696, 72, 41, 49}, QStringLiteral("Obrisi reci"), this);
+
+  ListBox1Lines = new ResultModel(this);
+  ListBox1 = new ResultListView(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setModel(ListBox1Lines);
+  ListBox1->move(kListLeft, kListTop);
+
+  CheckListBox1 = new CheckListBox(this);
+  CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+  CheckListBox1->setFont(arialFont(12));
+
+}
+
+void SearchPanel::layOut() {
+  const QRect inner = innerRect();
+  const int w = width();
+  const int h = height();
+  GIFImage1->setGeometry(inner.left(), inner.top(), inner.width(),
+                         std::max(0, inner.height() - kProgressBarHeight));
+  ProgressBar1->setGeometry(inner.left(), inner.bottom() + 1 - kProgressBarHeight, inner.width(),
+                            kProgressBarHeight);
+
+  const int listHeight = std::max(0, h - kListTop - kListBottomGap);
+  ListBox1->resize(std::max(0, w - kListLeft - kListRightGap),
+                   listHeight / ResultListView::kRowHeight * ResultListView::kRowHeight);
+
+  CheckListBox1->setGeometry(w - kBooksRightGap - kBooksWidth, kBooksTop, kBooksWidth,
+                             std::max(0, h - kBooksTop - kBooksBottomGap));
+  CheckListBox1->cutHeightToWholeRows();
+
+  Label1->move(w - kStatusRightGap - kStatusWidth, h - kStatusBottomGap - kStatusHeight);
+}
+
+}  // namespace biblija

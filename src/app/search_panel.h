@@ -1,0 +1,49 @@
+#pragma once
+// The search panel Panel1: the six query fields under their column labels,
+// the search and clear picture buttons, the result list, the book check list,
+// the status label and the progress bar over a tiled background picture.
+#include "bevel_panel.h"
+
+class QLabel;
+class QLineEdit;
+class TALProgressBar;
+class TmyLabel3d;
+
+namespace biblija {
+
+class CheckListBox;
+class FlatImageButton;
+class ResultListView;
+class ResultModel;
+class TiledPicture;
+
+class SearchPanel : public BevelPanel {
+  Q_OBJECT
+
+ public:
+  explicit SearchPanel(QWidget* parent = nullptr);
+
+  TiledPicture* GIFImage1;
+  TALProgressBar* ProgressBar1;
+  TmyLabel3d* Label1;
+  QLabel* Label4;
+  QLabel* Label2;
+  QLabel* Label5;
+  QLineEdit* Edit3;
+  QLineEdit* Edit31;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit4;
+  QLineEdit* Edit41;
+  FlatImageButton* SpeedButton1;
+  FlatImageButton* SpeedButton2;
+  ResultModel* ListBox1Lines;
+  ResultListView* ListBox1;
+  CheckListBox* CheckListBox1;
+
+  // Places the controls that follow the panel's right and bottom edges. The
+  // window calls it for hidden panels too, which get no resize event.
+  void layOut();
+};
+
+}  // namespace biblija

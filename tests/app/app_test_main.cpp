@@ -1,0 +1,13 @@
+// The window needs a QApplication. The tests run on the offscreen platform;
+// listing them (test discovery) runs without the test's environment, so the
+// platform is chosen here too when nobody chose one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,153 @@
+// The three modes, the movies of the information player and the function
+// keys, which work in every mode whatever has the focus.
+#include <functional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "library/catalogue.h"
+#include "program_folder.h"
+#include "reader/animation_player.h"
+#include "selection/check_list_box.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+class ModesTest : public WindowTest {
+ protected:
+  void SetUp() override { startWindow(); }
+
+  TShockwaveFlash& player() const { return *control<TShockwaveFlash>("ShockwaveFlash1"); }
+  QString movie(const char* name) const { return QString::fromStdString((folder.path() / name).string()); }
+  void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+  // The one panel shown.
+  QString mode() const {
+    QString shown;
+    for (const char* panel : {"Panel1", "Panel2", "Panel3"})
+      if (control(panel)->isVisible()) shown += QString::fromLatin1(panel);
+    return shown;
+  }
+
+  int checkedBooks() const {
+    const CheckListBox& books = *control<CheckListBox>("CheckListBox1");
+    int count = 0;
+    for (int row = 0; row < kBookCount; ++row) count += books.isChecked(row);
+    return count;
+  }
+
+  // Lets the movie run on for a few frames.
+  static void letPlay() { QTest::qWait(350); }
+  // A movie started from its first frame shows that frame, or already the
+  // second: a player that never ran loads the next frame as it starts.
+  static constexpr int kJustStarted = 1;
+};
+
+TEST_F(ModesTest, TheInformationModePlaysItsMovieFromTheFirstFrameWithTheFocus) {
+  click("ToolButton8");
+  EXPECT_EQ(mode(), "Panel3");
+  EXPECT_EQ(player().movie(), movie(kInfoMovie));
+  EXPECT_TRUE(player().isPlaying());
+  EXPECT_EQ(QApplication::focusWidget(), &player());
+
+  letPlay();
+  ASSERT_GT(player().currentFrame(), 1);
+  click("ToolButton8");  // again: from the first frame
+  EXPECT_LE(player().currentFrame(), kJustStarted);
+  EXPECT_TRUE(player().isPlaying());
+}
+
+TEST_F(ModesTest, LeavingThePlayerStopsTheMovieUntilAResizeRestartsIt) {
+  click("ToolButton8");
+  letPlay();
+  QTest::mouseClick(control<QPlainTextEdit>("Memo2")->viewport(), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), control("Memo2"));
+  EXPECT_FALSE(player().isPlaying());
+  const int stoppedAt = player().currentFrame();
+  ASSERT_GT(stoppedAt, 1);
+  letPlay();
+  EXPECT_EQ(player().currentFrame(), stoppedAt);
+
+  form->resize(form->width() + 10, form->height());
+  QCoreApplication::processEvents();
+  EXPECT_LE(player().currentFrame(), kJustStarted);
+  EXPECT_TRUE(player().isPlaying());
+}
+
+TEST_F(ModesTest, TheSearchToolButtonPutsTheIdleMovieBackButF1OnlySwitches) {
+  click("ToolButton8");
+  pressKey(Qt::Key_F1);
+  EXPECT_EQ(mode(), "Panel1");
+  EXPECT_EQ(player().movie(), movie(kInfoMovie));
+  EXPECT_FALSE(player().isPlaying());  // the player lost the focus as its panel was hidden
+
+  click("ToolButton8");
+  click("ToolButton1");
+  EXPECT_EQ(mode(), "Panel1");
+  EXPECT_EQ(player().movie(), movie(kIdleMovie));
+}
+
+TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
+  const std::pair<const char*, std::function<void()>> starts[] = {
+      {"search mode, field", [this] { pressKey(Qt::Key_F1); }},
+      {"search mode, result list", [this] { control("ListBox1")->setFocus(); }},
+      {"information mode, player", [this] { click("ToolButton8"); }},
+      {"information mode, help text",
+       [this] {
+         click("ToolButton8");
+         control("Memo2")->setFocus();
+       }},
+  };
+
+  for (const auto& [where, enter] : starts) {
+    SCOPED_TRACE(where);
+    enter();
+    pressKey(Qt::Key_F11);
+    EXPECT_EQ(mode(), "Panel1");
+    EXPECT_EQ(checkedBooks(), 39);
+
+    enter();
+    pressKey(Qt::Key_F12);
+    EXPECT_EQ(mode(), "Panel1");
+    EXPECT_EQ(checkedBooks(), 27);
+
+    enter();
+    pressKey(Qt::Key_F10);
+    EXPECT_EQ(checkedBooks(), 0);
+    EXPECT_EQ(form->menuBar()->activeAction(), nullptr);  // F10 does not open the menu bar
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    enter();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(mode(), "Panel1");
+    EXPECT_EQ(checkedBooks(), 66);
+    EXPECT_EQ(player().movie(), movie(kIdleMovie));
+
+    enter();
+    control<QLineEdit>("Edit4")->setText(QStringLiteral("реч"));
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(control<QLineEdit>("Edit4")->text(), "");
+
+    enter();
+    pressKey(Qt::Key_F4);
+    EXPECT_EQ(mode(), "Panel3");
+    EXPECT_EQ(player().movie(), movie(kInfoMovie));
+
+    pressKey(Qt::Key_F1);
+    EXPECT_EQ(mode(), "Panel1");
+  }
+}
+
+TEST_F(ModesTest, IzlazClosesTheWindow) {
+  QAction* exit = form->findChild<QAction*>(QStringLiteral("Izlaz1"));
+  ASSERT_NE(exit, nullptr);
+  exit->trigger();
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace biblija::testing

@@ -1,0 +1,197 @@
+// The search from the window: Enter in a field or the search button, the
+// result list against the core's lines, progress and status, the repeat
+// rules and the failures.
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/TALProgressBar.h"
+#include "controls/TmyLabel3d.h"
+#include "fixture_pages.h"
+#include "library/catalogue.h"
+#include "library/cp1251.h"
+#include "result_list_view.h"
+#include "search/search_run.h"
+#include "selection/result_roles.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+// The lines the core writes for a search, as bytes.
+class LineSink : public SearchSink {
+ public:
+  void listCleared() override { lines.clear(); }
+  void lineAppended(std::string_view line, int) override { lines.emplace_back(line); }
+  void pageDone(int, int) override {}
+  void runCompleted(bool) override {}
+  std::vector<std::string> lines;
+};
+
+class SearchTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
+    writePage("01_1MO/011MO001.htm", {verseLine(1, "У почетку створи Бог небо и земљу."),
+                                      verseLine(2, "А земља беше без обличја и пуста."),
+                                      verseLine(3, "И рече Бог: нека буде светлост. И би светлост.")});
+    writePage("01_1MO/011MO002.htm", {verseLine(1, "Тако се доврши небо и земља и сва војска њихова.")});
+    writePage("40_MAT/40MAT005.htm",
+              {verseLine(9, "Благо онима који мир граде, јер ће се синовима Божјим назвати; благо "
+                            "онима који су прогнани правде ради, јер је њихово царство небеско.")});
+    startWindow();
+  }
+
+  void writePage(const std::string& page, const std::vector<std::string>& lines) {
+    folder.write("Biblija/" + page, chapterPage(lines));
+  }
+
+  QLineEdit& field(const char* name) const { return *control<QLineEdit>(name); }
+
+  std::vector<std::string> listLines() const {
+    const QAbstractItemModel& model = *control<ResultListView>("ListBox1")->model();
+    std::vector<std::string> lines;
+    for (int row = 0; row < model.rowCount(); ++row)
+      lines.push_back(model.index(row, 0).data(RawLineRole).toByteArray().toStdString());
+    return lines;
+  }
+
+  std::vector<std::string> coreLines(const Query& query, int wrapWidth) const {
+    BookChecks all;
+    all.fill(true);
+    LineSink sink;
+    runSearch(folder.path() / "Biblija", all, query, wrapWidth, sink);
+    return sink.lines;
+  }
+
+  static std::string cp1251(const char* utf8) { return utf8ToCp1251(utf8).value(); }
+
+  // Types text into a field and presses Enter there.
+  void enterInto(const char* name, const QString& text) const {
+    field(name).setFocus();
+    field(name).setText(text);
+    QTest::keyClick(&field(name), Qt::Key_Return);
+  }
+
+  QString status() const { return control<TmyLabel3d>("Label1")->caption(); }
+  int progress() const { return control<TALProgressBar>("ProgressBar1")->position(); }
+};
+
+TEST_F(SearchTest, EnterInAFieldFillsTheListWithTheCoresLines) {
+  field("Edit3").setFocus();
+  typeText(&field("Edit3"), QStringLiteral("Бог"));
+  QTest::keyClick(&field("Edit3"), Qt::Key_Return);
+
+  Query query;
+  query.edit3 = cp1251("Бог");
+  EXPECT_EQ(listLines(), coreLines(query, 505 / 7));
+  EXPECT_EQ(listLines().size(), 6u);
+  EXPECT_EQ(field("Edit3").text(), "Бог");  // Enter was consumed
+  EXPECT_EQ(status(), "Пронађених стихова: 2");
+  EXPECT_EQ(progress(), 100);
+  EXPECT_EQ(form->searchSession().lastQuery(), query);
+  EXPECT_FALSE(form->searchSession().criteriaChanged());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SearchTest, TheSearchButtonSearchesAndWrapsAtTheListsWidth) {
+  form->resize(form->width() + 140, form->height());  // the list grows to 645 pixels: 92 characters
+  QCoreApplication::processEvents();
+  ASSERT_EQ(control("ListBox1")->width(), 645);
+  field("Edit1").setText(QStringLiteral("благо"));
+  field("Edit2").setText(QStringLiteral("Благо"));
+  QTest::mouseClick(control("SpeedButton1"), Qt::LeftButton);
+
+  Query query;
+  query.edit1 = cp1251("благо");
+  query.edit2 = cp1251("Благо");
+  EXPECT_EQ(listLines(), coreLines(query, 92));
+  EXPECT_NE(listLines(), coreLines(query, 72));
+  EXPECT_EQ(status(), "Пронађених стихова: 1");
+}
+
+TEST_F(SearchTest, EnterInEachOfTheSixFieldsSearches) {
+  for (const char* name : {"Edit3", "Edit31", "Edit1", "Edit2", "Edit4", "Edit41"}) {
+    QTest::mouseClick(control("SpeedButton2"), Qt::LeftButton);  // empties all six
+    enterInto(name, QStringLiteral("земљ"));
+    EXPECT_FALSE(listLines().empty()) << name;
+    EXPECT_EQ(form->searchSession().lastQuery().allEmpty(), false) << name;
+  }
+}
+
+TEST_F(SearchTest, ARepeatedRequestSearchesOnlyAfterTheBooksOrTheWordsChanged) {
+  enterInto("Edit3", QStringLiteral("небо"));
+  const std::vector<std::string> first = listLines();
+  ASSERT_EQ(first.size(), 6u);
+  writePage("01_1MO/011MO003.htm", {verseLine(1, "Небо и небо над небесима.")});
+
+  QTest::keyClick(&field("Edit3"), Qt::Key_Return);
+  EXPECT_EQ(listLines(), first);  // the same words, the same books: nothing searched
+
+  pressKey(Qt::Key_F9);  // all books again: the selection counts as changed
+  QTest::keyClick(&field("Edit3"), Qt::Key_Return);
+  EXPECT_EQ(listLines().size(), 9u);
+
+  writePage("01_1MO/011MO004.htm", {verseLine(1, "Земља и небо и море.")});
+  enterInto("Edit3", QStringLiteral("небо "));  // one blank more: a new request
+  EXPECT_EQ(listLines().size(), 12u);
+  EXPECT_EQ(status(), "Пронађених стихова: 4");
+}
+
+TEST_F(SearchTest, AllFieldsEmptyKeepTheListAndOnlySaveTheFields) {
+  enterInto("Edit3", QStringLiteral("Бог"));
+  const std::vector<std::string> found = listLines();
+  pressKey(Qt::Key_F9);
+  ASSERT_TRUE(form->searchSession().criteriaChanged());
+
+  pressKey(Qt::Key_F8);  // empties the six fields and nothing else
+  EXPECT_EQ(field("Edit3").text(), "");
+  EXPECT_EQ(listLines(), found);
+  EXPECT_FALSE(form->searchSession().lastQuery().allEmpty());
+
+  QTest::keyClick(&field("Edit3"), Qt::Key_Return);
+  EXPECT_EQ(listLines(), found);
+  EXPECT_TRUE(form->searchSession().lastQuery().allEmpty());
+  EXPECT_FALSE(form->searchSession().criteriaChanged());
+  EXPECT_EQ(status(), "Пронађених стихова: 2");
+}
+
+TEST_F(SearchTest, AWordNoPageCanHoldFindsNothing) {
+  enterInto("Edit3", QStringLiteral("漢"));
+  EXPECT_TRUE(listLines().empty());
+  EXPECT_EQ(status(), "Пронађених стихова: 0");
+}
+
+TEST_F(SearchTest, NoBookCheckedEmptiesTheListAndKeepsTheStatus) {
+  enterInto("Edit3", QStringLiteral("Бог"));
+  pressKey(Qt::Key_F10);
+  enterInto("Edit3", QStringLiteral("Бог"));
+  EXPECT_TRUE(listLines().empty());
+  EXPECT_EQ(progress(), 0);
+  EXPECT_EQ(status(), "Пронађених стихова: 2");
+}
+
+TEST_F(SearchTest, TooManyResultsStopWithTheMessageAndKeepTheLines) {
+  std::vector<std::string> verses(11000, verseLine(1, "Мноштво."));
+  writePage("02_2MO/022MO001.htm", verses);
+  enterInto("Edit3", QStringLiteral("Мноштво"));
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
+  EXPECT_EQ(messages.shown[0].caption, "app_tests");
+  EXPECT_EQ(messages.shown[0].text, "Previse pronadjenih podataka po zadatom kriterijumu !");
+  EXPECT_EQ(listLines().size(), 32703u);  // the hit that crossed the limit included
+  EXPECT_TRUE(form->searchSession().lastQuery().allEmpty());
+  EXPECT_TRUE(form->searchSession().criteriaChanged());
+}
+
+TEST_F(SearchTest, AFileErrorStopsTheSearchWithItsMessage) {
+  writePage("01_1MO/011MOabc.htm", {verseLine(1, "Бог.")});
+  enterInto("Edit3", QStringLiteral("Бог"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
+  EXPECT_TRUE(messages.shown[0].text.contains("'abc'")) << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(form->searchSession().criteriaChanged());
+}
+
+}  // namespace
+}  // namespace biblija::testing

@@ -1,0 +1,80 @@
+// The start-up check for the program's files and the state the window
+// starts in.
+#include <QTest>
+
+#include "library/catalogue.h"
+#include "program_folder.h"
+#include "search_panel.h"
+#include "selection/check_list_box.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+struct StartupCase {
+  const char* entry;  // a file of the program folder, or a folder when it ends in "/"
+  bool passes;
+};
+
+class StartupCheckTest : public ::testing::TestWithParam<StartupCase> {};
+
+TEST_P(StartupCheckTest, LooksForTheInformationMovieByTheEndOfItsPath) {
+  TempDir folder;
+  const std::string entry = GetParam().entry;
+  if (entry.ends_with('/'))
+    std::filesystem::create_directories(folder.path() / entry);
+  else
+    folder.write(entry, "GIF89a");
+  MessageBoxLog messages;
+  WorkingDirectory workingDirectory(folder.path());
+
+  TForm1 form;
+  EXPECT_EQ(form.programFolder().toStdString(), folder.path().string());
+  EXPECT_EQ(form.started(), GetParam().passes);
+  if (GetParam().passes) {
+    EXPECT_TRUE(messages.shown.empty());
+  } else {
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Confirmation);
+    EXPECT_EQ(messages.shown[0].caption, "Confirm");
+    EXPECT_EQ(messages.shown[0].text, "Nedostaju fajlovi potrebni za rad programa!");
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StartupCheckTest,
+                         ::testing::Values(StartupCase{"Versokalmin.swf", true},
+                                           StartupCase{"Versokalmin.SWF", true},
+                                           StartupCase{"versokalmin.swf", true},
+                                           StartupCase{"old-versokalmin.swf", true},
+                                           StartupCase{"versokalmin.swf.bak", false},
+                                           StartupCase{"versokalmin.swf/", false},
+                                           StartupCase{".versokalmin.swf", false},
+                                           StartupCase{"Stop.swf", false}));
+
+TEST(StartupTest, FindsNothingBesideTheExecutableButOnlyInTheWorkingDirectory) {
+  // The test executable's own folder holds no movie; the working directory
+  // decides alone.
+  TempDir empty;
+  MessageBoxLog messages;
+  WorkingDirectory workingDirectory(empty.path());
+  TForm1 form;
+  EXPECT_FALSE(form.started());
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+class StartedWindowTest : public WindowTest {};
+
+TEST_F(StartedWindowTest, StartsWithEveryBookCheckedAndTheIdleMovieHeld) {
+  startWindow();
+  const CheckListBox& books = *control<CheckListBox>("CheckListBox1");
+  for (int row = 0; row < kBookCount; ++row) EXPECT_TRUE(books.isChecked(row)) << row;
+  EXPECT_TRUE(form->searchSession().criteriaChanged());
+  EXPECT_TRUE(form->searchSession().lastQuery().allEmpty());
+  EXPECT_EQ(form->idleMovie(), QString::fromStdString((folder.path() / "Stop.swf").string()));
+  EXPECT_TRUE(control("Panel1")->isVisible());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace biblija::testing

@@ -1,0 +1,70 @@
+#pragma once
+// The real window, started in a scratch program folder that the test fills:
+// the working directory is that folder while the window lives, and message
+// boxes are recorded instead of shown.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QWidget>
+
+#include "form1.h"
+#include "message_box.h"
+#include "temp_dir.h"
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace biblija::testing {
+
+// Makes a folder the working directory for as long as it lives.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::filesystem::path& folder);
+  ~WorkingDirectory();
+
+ private:
+  QString previous_;
+};
+
+// Records every message box request while it lives.
+class MessageBoxLog {
+ public:
+  MessageBoxLog();
+  ~MessageBoxLog();
+  std::vector<MessageBoxRequest> shown;
+};
+
+// Writes a small animated movie (two seconds, 20 frames) to path.
+void writeMovie(const std::filesystem::path& path);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // The program folder holds both movies; a test adds a library with
+  // folder.write(...) before calling startWindow().
+  WindowTest();
+
+  // Creates and shows the window, waiting until it has the focus.
+  void startWindow();
+
+  template <typename T = QWidget>
+  T* control(const char* name) const {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  // A key pressed wherever the focus is, as the user types it.
+  void pressKey(Qt::Key key) const;
+  // Types text into a widget, one key press per character.
+  static void typeText(QWidget* widget, const QString& text);
+
+  TempDir folder;
+  MessageBoxLog messages;
+  std::unique_ptr<WorkingDirectory> workingDirectory;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace biblija::testing
