@@ -1,0 +1,55 @@
+// cmake --install into a scratch prefix: the layout of the installed tree.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace versokalmin::testing {
+namespace {
+
+using biblija::testing::TempDir;
+
+std::set<std::string> filesUnder(const fs::path& root) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), root).string());
+  return files;
+}
+
+bool executable(const fs::path& file) {
+  return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
+  const TempDir prefix;
+  ASSERT_EQ(runShell("'" CMAKE_COMMAND "' --install '" BUILD_DIR "' --prefix '" + prefix.path().string() +
+                     "' > /dev/null"),
+            0);
+  const fs::path& p = prefix.path();
+  EXPECT_EQ(filesUnder(p), (std::set<std::string>{
+                               "bin/biblija",
+                               "bin/versokalmin",
+                               "share/applications/versokalmin.desktop",
+                               "share/icons/hicolor/scalable/apps/versokalmin.svg",
+                               "share/versokalmin/Stop.swf",
+                               "share/versokalmin/Versokalmin.swf",
+                               "share/versokalmin/versokalmin",
+                           }));
+  for (const char* program : {"bin/biblija", "bin/versokalmin", "share/versokalmin/versokalmin"})
+    EXPECT_TRUE(executable(p / program)) << program;
+  EXPECT_EQ(readAll(p / "bin/versokalmin"), readAll(LAUNCHER));
+  EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' --help > /dev/null"), 0);
+
+  const std::string desktop = readAll(p / "share/applications/versokalmin.desktop");
+  for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",
+                           "\nExec=versokalmin\n", "\nIcon=versokalmin\n"})
+    EXPECT_NE(desktop.find(line), std::string::npos) << line;
+  EXPECT_NE(readAll(p / "share/icons/hicolor/scalable/apps/versokalmin.svg").find("<svg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace versokalmin::testing
