@@ -14,11 +14,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 
 #include "form1.h"
+#include "library/cp1251.h"
 #include "message_box.h"
 #include "result_list_view.h"
 #include "search_panel.h"
@@ -46,6 +48,27 @@ double windowSearch(TForm1& form, const QString& word) {
   const Clock::time_point start = Clock::now();
   QTest::keyClick(&field, Qt::Key_Return);
   QCoreApplication::processEvents();
+  return millisecondsSince(start);
+}
+
+// The core alone, in this process, its lines dropped: what the window adds
+// shows against this.
+class DiscardingSink : public biblija::SearchSink {
+ public:
+  void listCleared() override {}
+  void lineAppended(std::string_view, int) override {}
+  void pageDone(int, int) override {}
+  void runCompleted(bool) override {}
+};
+
+double coreSearch(const QString& library, const QString& word) {
+  biblija::Query query;
+  query.edit3 = biblija::utf8ToCp1251(word.toStdString()).value();
+  biblija::BookChecks all;
+  all.fill(true);
+  DiscardingSink sink;
+  const Clock::time_point start = Clock::now();
+  biblija::runSearch(QFile::encodeName(library).toStdString(), all, query, 72, sink);
   return millisecondsSince(start);
 }
 
@@ -80,19 +103,21 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   if (!form.started()) return 1;
   form.show();
-  QTest::qWaitForWindowExposed(&form);
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
-  std::printf("| query | result lines | `biblija search` (ms) | window (ms) | window / command line |\n");
-  std::printf("|---|---:|---:|---:|---:|\n");
+  const QString library = programFolder + QStringLiteral("/Biblija");
+  std::printf("| query | result lines | core alone (ms) | `biblija search` (ms) | window (ms) | window / command line |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|\n");
   for (const QString& word : words) {
-    std::vector<double> window, commandLine;
+    std::vector<double> window, commandLine, core;
     for (int run = 0; run < runs; ++run) {
       window.push_back(windowSearch(form, word));
-      commandLine.push_back(commandLineSearch(biblija, programFolder + QStringLiteral("/Biblija"), word));
+      commandLine.push_back(commandLineSearch(biblija, library, word));
+      core.push_back(coreSearch(library, word));
     }
     const double w = median(window), c = median(commandLine);
-    std::printf("| \"%s\" | %d | %.0f | %.0f | %.2f |\n", word.toUtf8().constData(),
-                form.Panel1->ListBox1->model()->rowCount(), c, w, w / c);
+    std::printf("| \"%s\" | %d | %.1f | %.1f | %.1f | %.2f |\n", word.toUtf8().constData(),
+                int(form.Panel1->ListBox1->model()->rowCount()), median(core), c, w, w / c);
   }
   return 0;
 }

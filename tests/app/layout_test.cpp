@@ -2,7 +2,9 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -141,6 +143,80 @@ TEST_F(LayoutTest, TabVisitsTheSixFieldsInOrderAndPassesTheListsBy) {
       EXPECT_NE(QApplication::focusWidget(), control("CheckListBox1"));
     }
   }
+}
+
+}  // namespace
+}  // namespace biblija::testing
+
+namespace biblija::testing {
+namespace {
+
+class MenuTest : public WindowTest {
+ protected:
+  void SetUp() override { startWindow(); }
+
+  QAction* action(const char* name) const {
+    QAction* found = form->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // A caption as shown, without the access key mark.
+  static QString caption(const QAction& action) { return QString(action.text()).remove(QLatin1Char('&')); }
+
+  // A right click as the desktop delivers it, at a point of a control.
+  void rightClick(QWidget* control) const {
+    const QPoint at = control->mapTo(form.get(), control->rect().center());
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+  }
+};
+
+TEST_F(MenuTest, MainMenuItemsHaveTheirCaptionsAndFunctionKeys) {
+  const struct {
+    const char* name;
+    const char* caption;
+    QKeySequence key;
+  } items[] = {
+      {"Pretrazivanje1", "Versokalmin  ", QKeySequence(Qt::Key_F1)},
+      {"Citanje1", "Biblija", QKeySequence(Qt::Key_F2)},
+      {"SadrzajSvetogPisma1", "Sadrzaj", QKeySequence(Qt::Key_F3)},
+      {"Informacije1", "Informacije", QKeySequence(Qt::Key_F4)},
+      {"Izlaz1", "Izlaz", {}},
+      {"Iskopiraj2", "Iskopiraj", {}},
+      {"Snimanje1", "Snimi rezultat", {}},
+      {"SnimanjeIzbora1", "Snimi izbor", {}},
+      {"Obrisireci1", "Obrisi reci", QKeySequence(Qt::Key_F8)},
+      {"Selektujsveknjige1", "Selektuj sve knjige  ", QKeySequence(Qt::Key_F9)},
+      {"Obrisiselektovaneknjige1", "Obrisi selekciju", QKeySequence(Qt::Key_F10)},
+      {"SelektujStariZavet1", "Selektuj Stari Zavet", QKeySequence(Qt::Key_F11)},
+      {"SelektujNoviZavet1", "Selektuj Novi Zavet  ", QKeySequence(Qt::Key_F12)},
+  };
+  for (const auto& [name, text, key] : items) {
+    EXPECT_EQ(caption(*action(name)), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(action(name)->shortcut(), key) << name;
+    EXPECT_TRUE(action(name)->text().contains(QLatin1Char('&'))) << name;  // an access key
+  }
+  QStringList menus;
+  for (const QAction* menu : form->menuBar()->actions()) menus << caption(*menu);
+  EXPECT_EQ(menus, QStringList({"Program", "Rezultat", "Selekcija knjiga"}));
+}
+
+TEST_F(MenuTest, RightClicksOpenTheContextMenusWithShowVerseInBold) {
+  rightClick(control("ListBox1"));
+  ASSERT_EQ(QApplication::activePopupWidget(), form->PopupMenu1);
+  QStringList captions;
+  for (const QAction* item : form->PopupMenu1->actions()) captions << caption(*item);
+  EXPECT_EQ(captions, QStringList({"Prikazi stih", "Iskopiraj"}));
+  EXPECT_EQ(form->PopupMenu1->defaultAction(), action("PrikaziuSvetomPismu1"));
+  EXPECT_TRUE(action("PrikaziuSvetomPismu1")->font().bold());
+  form->PopupMenu1->close();
+
+  rightClick(control("CheckListBox1"));
+  ASSERT_EQ(QApplication::activePopupWidget(), form->PopupMenu2);
+  captions.clear();
+  for (const QAction* item : form->PopupMenu2->actions()) captions << caption(*item);
+  EXPECT_EQ(captions, QStringList({"Selektuj sve knjige", "Obrisi selekciju", "Selektuj Stari Zavet",
+                                   "Selektuj Novi Zavet", "Prikazi knjigu"}));
+  form->PopupMenu2->close();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // result list against the core's lines, progress and status, the repeat
 // rules and the failures.
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QTest>
 
 #include "controls/TALProgressBar.h"
@@ -191,6 +192,20 @@ TEST_F(SearchTest, AFileErrorStopsTheSearchWithItsMessage) {
   EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
   EXPECT_TRUE(messages.shown[0].text.contains("'abc'")) << messages.shown[0].text.toStdString();
   EXPECT_TRUE(form->searchSession().criteriaChanged());
+}
+
+TEST_F(SearchTest, EnterOnAReferenceLineOpensItsVerseInTheReader) {
+  enterInto("Edit3", QStringLiteral("светлост"));
+  ResultListView& list = *control<ResultListView>("ListBox1");
+  list.setFocus();
+  list.setCurrentIndex(list.model()->index(1, 0));  // the reference line of 1:3
+  QTest::keyClick(&list, Qt::Key_Return);
+
+  EXPECT_TRUE(control("Panel2")->isVisible());
+  EXPECT_FALSE(control("Panel1")->isVisible());
+  const QUrl shown = control<QTextBrowser>("WebBrowser1")->source();
+  EXPECT_EQ(shown.toLocalFile().toStdString(), (folder.path() / "Biblija/01_1MO/011MO001.htm").string());
+  EXPECT_EQ(shown.fragment(), "3");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The start-up check for the program's files and the state the window
 // starts in.
+#include <cctype>
+#include <string_view>
+
 #include <QTest>
 
 #include "library/catalogue.h"
@@ -50,11 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Entries, StartupCheckTest,
                                            StartupCase{"versokalmin.swf.bak", false},
                                            StartupCase{"versokalmin.swf/", false},
                                            StartupCase{".versokalmin.swf", false},
-                                           StartupCase{"Stop.swf", false}));
+                                           StartupCase{"Stop.swf", false}),
+                         [](const ::testing::TestParamInfo<StartupCase>& info) {
+                           std::string name = std::to_string(info.index) + "_";
+                           for (const char c : std::string_view(info.param.entry))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
-TEST(StartupTest, FindsNothingBesideTheExecutableButOnlyInTheWorkingDirectory) {
-  // The test executable's own folder holds no movie; the working directory
-  // decides alone.
+TEST(StartupTest, LooksInTheWorkingDirectoryAndNeverBesideTheExecutable) {
+  // The movies are built beside the executables (build/bin); only the
+  // working directory counts.
   TempDir empty;
   MessageBoxLog messages;
   WorkingDirectory workingDirectory(empty.path());
