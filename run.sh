@@ -12,7 +12,13 @@ set -euo pipefail
 text=${1:+$(realpath -- "$1")}
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh > /dev/null
+log=$(mktemp)
+if ! scripts/build.sh > "$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "The build failed; its last lines are above." >&2
+  exit 1
+fi
+rm -f "$log"
 
 app=build/app
 mkdir -p "$app"

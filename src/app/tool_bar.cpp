@@ -1,5 +1,7 @@
 #include "tool_bar.h"
 
+#include <algorithm>
+
 #include "flat_image_button.h"
 
 namespace biblija {
@@ -38,8 +40,9 @@ FlatImageButton* ToolBar::addButton(const char* name, int image, const QString& 
 }
 
 void ToolBar::setButtonWidth(int width) {
-  buttonWidth_ = width;
-  for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->setGeometry(i * width, 0, width, kHeight);
+  buttonWidth_ = std::max(0, width);  // a window narrower than ten pixels
+  for (int i = 0; i < buttons_.size(); ++i)
+    buttons_[i]->setGeometry(i * buttonWidth_, 0, buttonWidth_, kHeight);
 }
 
 }  // namespace biblija
