@@ -101,6 +101,11 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
          click("ToolButton8");
          control("Memo2")->setFocus();
        }},
+      {"reader mode, browser",
+       [this] {
+         pressKey(Qt::Key_F2);
+         control("WebBrowser1")->setFocus();
+       }},
   };
 
   for (const auto& [where, enter] : starts) {
@@ -131,6 +136,15 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
     control<QLineEdit>("Edit4")->setText(QStringLiteral("реч"));
     pressKey(Qt::Key_F8);
     EXPECT_EQ(control<QLineEdit>("Edit4")->text(), "");
+
+    enter();
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(mode(), "Panel2");
+    EXPECT_EQ(player().movie(), movie(kIdleMovie));
+
+    enter();
+    pressKey(Qt::Key_F3);
+    EXPECT_EQ(mode(), "Panel2");
 
     enter();
     pressKey(Qt::Key_F4);
