@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace biblija {
 namespace {
@@ -23,6 +24,7 @@ constexpr std::array<char16_t, 128> kHighHalf = [] {
 
 std::optional<char> encodeCodePoint(char32_t cp) {
   if (cp < 0x80) return char(cp);
+  if (cp >= 0x0410 && cp <= 0x044F) return char(0xC0 + (cp - 0x0410));  // А..я: most of any Serbian text
   for (std::size_t i = 0; i < kHighHalf.size(); ++i)
     if (kHighHalf[i] != 0 && kHighHalf[i] == cp) return char(0x80 + i);
   return std::nullopt;
@@ -65,17 +67,30 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
 }
 
 std::string cp1251ToUtf8(std::string_view cp1251) {
-  std::string out;
-  out.reserve(cp1251.size() * 2);
-  for (char c : cp1251) {
-    const auto b = std::uint8_t(c);
-    if (b < 0x80) {
-      out += c;
-    } else {
-      const char16_t cp = kHighHalf[b - 0x80];
-      appendUtf8(out, cp ? cp : 0xFFFD);
+  // The UTF-8 bytes of every byte, worked out once: result lines pass through
+  // here on their way to the terminal, so this runs for every hit.
+  struct Utf8 {
+    char bytes[3];
+    std::uint8_t size;
+  };
+  static const std::array<Utf8, 256> table = [] {
+    std::array<Utf8, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      std::string bytes;
+      appendUtf8(bytes, b < 0x80 ? char32_t(b) : kHighHalf[b - 0x80] ? kHighHalf[b - 0x80] : 0xFFFD);
+      for (std::size_t i = 0; i < bytes.size(); ++i) t[b].bytes[i] = bytes[i];
+      t[b].size = std::uint8_t(bytes.size());
     }
+    return t;
+  }();
+  std::string out(cp1251.size() * 3, '\0');
+  char* o = out.data();
+  for (char c : cp1251) {
+    const Utf8& code = table[std::uint8_t(c)];
+    std::memcpy(o, code.bytes, 3);
+    o += code.size;
   }
+  out.resize(std::size_t(o - out.data()));
   return out;
 }
 

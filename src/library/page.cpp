@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library_error.h"
@@ -19,15 +20,27 @@ constexpr std::size_t kVerseTextEndFrom = 17;    // position 18, counted from 0
   throw LibraryError(std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno));
 }
 
+// The first c in [from, to), or to.
+const char* find(const char* from, const char* to, char c) {
+  const void* hit = std::memchr(from, c, std::size_t(to - from));
+  return hit ? static_cast<const char*>(hit) : to;
+}
+
 }  // namespace
 
 void readFile(const std::filesystem::path& file, std::string& buffer) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail("Cannot open file", file);
+  // Room for the size fstat tells and one byte more, so that a page takes one
+  // read and the read that sees its end; resize zero-fills, so no more room
+  // than that is asked for.
+  struct stat info;
+  const std::size_t expected =
+      ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 65536;
   buffer.clear();
   std::size_t size = 0;
   for (;;) {
-    if (buffer.size() < size + 65536) buffer.resize(size + 65536);
+    if (size == buffer.size()) buffer.resize(size == 0 ? expected : size * 2);
     const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -48,12 +61,18 @@ void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
   if (const auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   const char* p = text.data();
   const char* const end = p + text.size();
+  // memchr looks at many bytes at a time: first the next LF, then the CRs
+  // before it (a CR right before the LF belongs to the same break).
   while (p < end) {
-    const char* q = p;
-    while (q < end && *q != '\n' && *q != '\r') ++q;
-    lines.emplace_back(p, std::size_t(q - p));
-    if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-    p = q + 1;
+    const char* const lf = find(p, end, '\n');
+    bool crBeforeLf = false;
+    for (const char* cr; (cr = find(p, lf, '\r')) != lf;) {
+      lines.emplace_back(p, std::size_t(cr - p));
+      p = cr + 1;
+      crBeforeLf = p == lf;
+    }
+    if (!crBeforeLf) lines.emplace_back(p, std::size_t(lf - p));
+    p = lf == end ? end : lf + 1;
   }
 }
 

@@ -29,4 +29,17 @@ bool matches(const Query& q, std::string_view line) {
   return value(line, q.edit1, false) || value(line, q.edit2, false);
 }
 
+const std::string* requiredField(const Query& q) {
+  if (!q.edit3.empty()) return &q.edit3;
+  if (!q.edit31.empty()) return &q.edit31;
+  if (q.edit1.empty() != q.edit2.empty()) return q.edit1.empty() ? &q.edit2 : &q.edit1;
+  return nullptr;
+}
+
+bool mayMatchWithin(const Query& q, std::string_view text) {
+  if (!value(text, q.edit3, true) || !value(text, q.edit31, true)) return false;
+  if (q.edit1.empty() && q.edit2.empty()) return true;
+  return value(text, q.edit1, false) || value(text, q.edit2, false);
+}
+
 }  // namespace biblija

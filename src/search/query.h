@@ -24,4 +24,15 @@ struct Query {
 // (unless both are empty), and no non-empty must-not field occurs.
 bool matches(const Query& query, std::string_view line);
 
+// Whether some line of text could match: false when a must field, or every
+// non-empty may field, occurs nowhere in the text. Lines are parts of the
+// text, so false rules out every line at once.
+bool mayMatchWithin(const Query& query, std::string_view text);
+
+// A field that every matching line holds (the first must field, or the one
+// may field when only one is given), or nullptr when no single field is
+// required. The search looks for it across a whole page and tests only the
+// lines where it occurs.
+const std::string* requiredField(const Query& query);
+
 }  // namespace biblija

@@ -1,5 +1,6 @@
 #include "search_run.h"
 
+#include <cstring>
 #include <vector>
 
 #include "library/file_names.h"
@@ -42,12 +43,41 @@ class Run {
  private:
   void page(const fs::path& file, int row) {
     readFile(file, text_);
+    if (!mayMatchWithin(query_, text_)) return;
     splitLines(text_, lines_);
     const LineRange searched = searchedLines(lines_.size());
-    for (std::size_t k = searched.first; k < searched.end; ++k) {
-      const std::string_view line = lines_[k];
-      if (isVerseLine(line) && matches(query_, line)) addHit(line, file, row);
+    if (const std::string* key = requiredField(query_))
+      testLinesHolding(*key, searched, file, row);
+    else
+      for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row);
+  }
+
+  // Looks for key across the searched lines in one pass and tests only the
+  // lines that hold it, in ascending order: far fewer calls than a search of
+  // every line when the key is rare.
+  void testLinesHolding(const std::string& key, LineRange searched, const fs::path& file, int row) {
+    if (searched.first == searched.end) return;
+    const auto lineEnd = [this](std::size_t k) { return lines_[k].data() + lines_[k].size(); };
+    const char* from = lines_[searched.first].data();
+    const char* const limit = lineEnd(searched.end - 1);
+    std::size_t k = searched.first;
+    while (from < limit) {
+      const auto* hit = static_cast<const char*>(::memmem(from, std::size_t(limit - from), key.data(), key.size()));
+      if (!hit) return;
+      while (lineEnd(k) < hit + key.size()) ++k;  // the first line ending after the hit
+      if (hit < lines_[k].data()) {  // the hit runs across a line break
+        from = hit + 1;
+        continue;
+      }
+      test(k, file, row);
+      from = lineEnd(k);
+      ++k;
     }
+  }
+
+  void test(std::size_t k, const fs::path& file, int row) {
+    const std::string_view line = lines_[k];
+    if (isVerseLine(line) && matches(query_, line)) addHit(line, file, row);
   }
 
   void addHit(std::string_view line, const fs::path& file, int row) {

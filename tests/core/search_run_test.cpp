@@ -68,6 +68,15 @@ TEST_F(SearchRunTest, TheLineRightAfterAHitIsTestedToo) {
   EXPECT_EQ(sink_.lines[4], kIndent + "Прва књига Мојсијева, глава 1, 3. ");
 }
 
+TEST_F(SearchRunTest, AFieldRunningAcrossALineBreakFindsNoLine) {
+  dir_.write("Biblija/08_RUT/08RUT001.htm",
+             chapterPage({verseLine(1, "крај"), verseLine(2, "почетак и крај"), verseLine(3, "ништа")}));
+  run(only({7}), Query{.edit3 = "</p>\r\n<p><a name=2>"});
+  EXPECT_TRUE(sink_.lines.empty());
+  run(only({7}), Query{.edit1 = utf8ToCp1251("кр").value(), .edit31 = "a name=2"});
+  EXPECT_EQ(sink_.lines, (Lines{" почетак и крај", kIndent + "Књига о Рути, глава 1, 2. ", ""}));
+}
+
 TEST_F(SearchRunTest, HeadAndFootLinesAreNotSearched) {
   std::string page = chapterPage({verseLine(1, "средина")});
   page.replace(0, page.find("\r\n"), verseLine(9, "глава"));

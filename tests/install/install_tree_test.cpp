@@ -33,6 +33,7 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
   EXPECT_EQ(filesUnder(p), (std::set<std::string>{
                                "bin/biblija",
                                "bin/versokalmin",
+                               "lib/versokalmin/biblija-sword.so",
                                "share/applications/versokalmin.desktop",
                                "share/icons/hicolor/scalable/apps/versokalmin.svg",
                                "share/versokalmin/Stop.swf",
@@ -43,6 +44,8 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
     EXPECT_TRUE(executable(p / program)) << program;
   EXPECT_EQ(readAll(p / "bin/versokalmin"), readAll(LAUNCHER));
   EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' --help > /dev/null"), 0);
+  // The installed tool finds its SWORD plug-in in the installed tree.
+  EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' build --list-sword | grep -q engWEB2015eb"), 0);
 
   const std::string desktop = readAll(p / "share/applications/versokalmin.desktop");
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",
