@@ -7,7 +7,8 @@
 #
 # The library is built once from the Bible text given (book, chapter, verse
 # and text separated by tabs, UTF-8), or from ../shared/data/bible-sr-cyrillic.tsv
-# when none is given; a library already in build/app/ is kept.
+# when none is given, or else from the English World English Bible of Debian's
+# sword-text-web as a demonstration; a library already in build/app/ is kept.
 set -euo pipefail
 text=${1:+$(realpath -- "$1")}
 cd "$(dirname "$0")"
@@ -28,14 +29,14 @@ if [[ -d "$app/Biblija" ]]; then
   [[ -n "$text" ]] && echo "Keeping the library in $app/Biblija (remove that folder to build it from $text)."
 else
   text=${text:-$(realpath -q ../shared/data/bible-sr-cyrillic.tsv || true)}
-  if [[ -z "$text" || ! -f "$text" ]]; then
-    echo "No Bible text to build the library from." >&2
-    echo "Give one as the first argument: ./run.sh PATH/TO/bible.tsv" >&2
-    echo "(UTF-8, one verse a line: book<TAB>chapter<TAB>verse<TAB>text, books 1 to 66)." >&2
-    exit 1
+  if [[ -n "$text" && -f "$text" ]]; then
+    echo "Building the library from $text ..."
+    build/bin/biblija build --from-tsv "$text" --output "$app/Biblija"
+  else
+    # No Serbian text at hand: an English demonstration library from Debian's
+    # World English Bible module; the script says how to use a Serbian text.
+    scripts/default-library.sh "$app/Biblija" build/bin/biblija
   fi
-  echo "Building the library from $text ..."
-  build/bin/biblija build --from-tsv "$text" --output "$app/Biblija"
 fi
 
 cd "$app"
