@@ -15,8 +15,8 @@
 #include "reader_panel.h"
 #include "result_list_view.h"
 #include "search_panel.h"
-#include "selection/save_dialog.h"
 #include "selection/check_list_box.h"
+#include "selection/save_dialog.h"
 #include "window_style.h"
 
 using namespace biblija;

@@ -1,26 +1,21 @@
 #include "result_model.h"
 
-#include <iterator>
-#include <string_view>
-
 #include "library/cp1251.h"
 #include "selection/result_roles.h"
 
 namespace biblija {
 
-int ResultModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(lines_.size());
-}
+int ResultModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= int(lines_.size())) return {};
-  const ResultLine& line = lines_[std::size_t(index.row())];
+  if (!index.isValid() || index.row() >= published_) return {};
+  const Line& line = lines_[std::size_t(index.row())];
+  const char* bytes = text_.constData() + line.start;
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(
-          cp1251ToUtf8(std::string_view(line.bytes.constData(), std::size_t(line.bytes.size()))));
+      return QString::fromStdString(cp1251ToUtf8(std::string_view(bytes, std::size_t(line.length))));
     case RawLineRole:
-      return line.bytes;
+      return QByteArray(bytes, line.length);
     case BookRowRole:
       return line.bookRow;
     default:
@@ -29,19 +24,23 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 }
 
 void ResultModel::clear() {
-  if (lines_.empty()) return;
   beginResetModel();
+  text_.clear();
   lines_.clear();
+  published_ = 0;
   endResetModel();
 }
 
-void ResultModel::append(std::vector<ResultLine>&& lines) {
-  if (lines.empty()) return;
-  const int first = int(lines_.size());
-  beginInsertRows({}, first, first + int(lines.size()) - 1);
-  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+void ResultModel::stage(std::string_view bytes, int bookRow) {
+  lines_.push_back({text_.size(), qsizetype(bytes.size()), bookRow});
+  text_.append(bytes.data(), qsizetype(bytes.size()));
+}
+
+void ResultModel::publishStaged() {
+  if (!hasStaged()) return;
+  beginInsertRows({}, published_, int(lines_.size()) - 1);
+  published_ = int(lines_.size());
   endInsertRows();
-  lines.clear();
 }
 
 }  // namespace biblija

@@ -1,6 +1,9 @@
 #pragma once
 // The lines of the result list (ListBox1), each held as the Windows-1251
-// bytes the search wrote, so that an export writes exactly those bytes.
+// bytes the search wrote, so that an export writes exactly those bytes. A
+// search stages its lines as it finds them and publishes them to the view
+// whenever it repaints, in one insertion.
+#include <string_view>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -8,27 +11,35 @@
 
 namespace biblija {
 
-struct ResultLine {
-  QByteArray bytes;  // Windows-1251
-  int bookRow;       // catalogue row of a reference line, -1 for other lines
-};
-
 class ResultModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
   using QAbstractListModel::QAbstractListModel;
 
+  // The published lines only.
   int rowCount(const QModelIndex& parent = {}) const override;
-  // DisplayRole: the text; RawLineRole: the bytes; BookRowRole: the row.
+  // DisplayRole: the text; RawLineRole: the bytes; BookRowRole: the
+  // catalogue row of a reference line, -1 for the other lines.
   QVariant data(const QModelIndex& index, int role) const override;
 
+  // Removes every line, staged or published.
   void clear();
-  // Appends the lines in one insertion.
-  void append(std::vector<ResultLine>&& lines);
+  // Keeps a line that the view does not show yet.
+  void stage(std::string_view bytes, int bookRow);
+  bool hasStaged() const { return published_ < int(lines_.size()); }
+  // Shows the staged lines.
+  void publishStaged();
 
  private:
-  std::vector<ResultLine> lines_;
+  struct Line {
+    qsizetype start;  // in text_
+    qsizetype length;
+    int bookRow;
+  };
+  QByteArray text_;  // every line's bytes, one after the other
+  std::vector<Line> lines_;
+  int published_ = 0;
 };
 
 }  // namespace biblija

@@ -3,11 +3,15 @@
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
 #include "result_list_view.h"
+#include "result_model.h"
 
 namespace biblija {
 namespace {
 
-constexpr qint64 kFrameMilliseconds = 16;
+// 25 pictures a second: a search over the whole library takes a few dozen
+// milliseconds, and painting the list, the bar and the label costs a few
+// milliseconds each time.
+constexpr qint64 kRefreshMilliseconds = 40;
 
 }  // namespace
 
@@ -17,38 +21,48 @@ WindowSearchSink::WindowSearchSink(ResultModel& model, ResultListView& list, TAL
 
 void WindowSearchSink::listCleared() {
   progress_.setPosition(0);
-  pending_.clear();
+  pagePending_ = false;
   model_.clear();
-  showNow();
+  // The emptied list shows with the first hit or page, at once.
+  sinceShown_.invalidate();
 }
 
 void WindowSearchSink::lineAppended(std::string_view line, int bookRow) {
-  pending_.push_back({QByteArray(line.data(), qsizetype(line.size())), bookRow});
+  model_.stage(line, bookRow);
 }
 
-void WindowSearchSink::hitAdded(int) { showIfFrameDue(); }
+void WindowSearchSink::hitAdded(int) { showIfDue(); }
 
 void WindowSearchSink::pageDone(int percent, int hits) {
-  progress_.setPosition(percent);  // the bar ignores values above 100 and paints at once
-  status_.setCaption(QStringLiteral("Пронађених стихова: ") + QString::number(hits));
-  showIfFrameDue();
+  pagePending_ = true;
+  percent_ = percent;
+  hits_ = hits;
+  showIfDue();
 }
 
 void WindowSearchSink::runCompleted(bool anyWeight) {
+  showNow();
   if (anyWeight) progress_.setPosition(100);
 }
 
-void WindowSearchSink::finish() { showNow(); }
+void WindowSearchSink::finish() {
+  if (model_.hasStaged() || pagePending_ || !sinceShown_.isValid()) showNow();
+}
 
-void WindowSearchSink::showIfFrameDue() {
-  if (sinceShown_.isValid() && sinceShown_.elapsed() < kFrameMilliseconds) return;
+void WindowSearchSink::showIfDue() {
+  if (sinceShown_.isValid() && sinceShown_.elapsed() < kRefreshMilliseconds) return;
   showNow();
 }
 
 void WindowSearchSink::showNow() {
-  model_.append(std::move(pending_));
+  if (pagePending_) {
+    progress_.setPosition(percent_);  // the bar ignores values above 100 and paints at once
+    status_.setCaption(QStringLiteral("Пронађених стихова: ") + QString::number(hits_));
+    status_.repaint();
+    pagePending_ = false;
+  }
+  model_.publishStaged();
   list_.showNewRowsNow();
-  status_.repaint();
   sinceShown_.start();
 }
 

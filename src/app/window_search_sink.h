@@ -1,14 +1,12 @@
 #pragma once
 // Shows a running search in the window: result lines into the result list,
 // progress into ProgressBar1, the running count of hits into Label1. The
-// search never returns to the event loop while it runs, so the list and the
-// label are painted from here, at most once per frame: often enough to watch,
-// rarely enough not to slow the search down.
-#include <vector>
-
+// search never returns to the event loop while it runs, so the window is
+// painted from here, at most once per refresh interval: often enough to
+// watch, rarely enough not to slow the search down. Every line and the last
+// finished page's figures are on the screen when the run ends.
 #include <QElapsedTimer>
 
-#include "result_model.h"
 #include "search/search_sink.h"
 
 class TALProgressBar;
@@ -17,6 +15,7 @@ class TmyLabel3d;
 namespace biblija {
 
 class ResultListView;
+class ResultModel;
 
 class WindowSearchSink : public biblija::SearchSink {
  public:
@@ -28,18 +27,22 @@ class WindowSearchSink : public biblija::SearchSink {
   void pageDone(int percent, int hits) override;
   void runCompleted(bool anyWeight) override;
 
-  // After the run, however it ended: the list and the label as they are.
+  // After the run, however it ended: the list, the bar and the label as the
+  // run left them.
   void finish();
 
  private:
-  void showIfFrameDue();
+  void showIfDue();
   void showNow();
 
   ResultModel& model_;
   ResultListView& list_;
   TALProgressBar& progress_;
   TmyLabel3d& status_;
-  std::vector<ResultLine> pending_;  // lines not yet in the model
+  // The figures of the last finished page, not yet shown.
+  bool pagePending_ = false;
+  int percent_ = 0;
+  int hits_ = 0;
   QElapsedTimer sinceShown_;
 };
 
