@@ -109,8 +109,7 @@ int buildCommand(const Arguments& args) {
       sourceWarnings = std::move(sword.warnings);
     } else {
       std::string bytes;
-      readFile(options.source, bytes);
-      text = readTsv(bytes);
+      text = readTsv(readFile(options.source, bytes));
     }
   } catch (const LibraryError& error) {
     return fileError(error.what());

@@ -102,15 +102,15 @@ class TerminalSink : public SearchSink {
  public:
   explicit TerminalSink(bool gather) : gather_(gather), progress_(isatty(STDERR_FILENO)) {}
 
-  void listCleared() override { saved_.clear(); }
+  void listCleared() override { out_.clear(); }
   void lineAppended(std::string_view line, int) override {
     if (gather_) {
-      saved_.append(line);
-      saved_.append("\r\n");
+      out_.append(line);
+      out_.append("\r\n");
     } else {
-      const std::string text = cp1251ToUtf8(line);
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      std::fputc('\n', stdout);
+      appendCp1251AsUtf8(out_, line);
+      out_ += '\n';
+      if (out_.size() >= kFlushSize) flush();
     }
   }
   void pageDone(int percent, int hits) override {
@@ -120,12 +120,19 @@ class TerminalSink : public SearchSink {
   void endProgress() {
     if (progress_) std::fputs("\r\033[K", stderr);
   }
-  const std::string& saved() const { return saved_; }
+  // Terminal output goes out in large blocks; gathered output stays for --output.
+  void flush() {
+    if (gather_) return;
+    std::fwrite(out_.data(), 1, out_.size(), stdout);
+    out_.clear();
+  }
+  const std::string& saved() const { return out_; }
 
  private:
+  static constexpr std::size_t kFlushSize = 1 << 16;
   bool gather_;
   bool progress_;
-  std::string saved_;
+  std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };
 
 }  // namespace
@@ -156,6 +163,7 @@ int searchCommand(const Arguments& args) {
   TerminalSink sink(options.output.has_value());
   SearchSession session;
   const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
+  sink.flush();
   sink.endProgress();
   std::fflush(stdout);
 

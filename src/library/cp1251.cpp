@@ -66,31 +66,39 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
-std::string cp1251ToUtf8(std::string_view cp1251) {
-  // The UTF-8 bytes of every byte, worked out once: result lines pass through
-  // here on their way to the terminal, so this runs for every hit.
+void appendCp1251AsUtf8(std::string& out, std::string_view cp1251) {
+  // The UTF-8 bytes of every byte in the low bytes of a word, and their
+  // count, worked out once: result lines pass through here on their way to
+  // the terminal, so this runs for every line of every hit.
   struct Utf8 {
-    char bytes[3];
-    std::uint8_t size;
+    std::uint32_t bytes;
+    std::uint32_t size;
   };
   static const std::array<Utf8, 256> table = [] {
     std::array<Utf8, 256> t{};
     for (int b = 0; b < 256; ++b) {
       std::string bytes;
       appendUtf8(bytes, b < 0x80 ? char32_t(b) : kHighHalf[b - 0x80] ? kHighHalf[b - 0x80] : 0xFFFD);
-      for (std::size_t i = 0; i < bytes.size(); ++i) t[b].bytes[i] = bytes[i];
-      t[b].size = std::uint8_t(bytes.size());
+      t[b].size = std::uint32_t(bytes.size());
+      bytes.resize(4);
+      std::memcpy(&t[b].bytes, bytes.data(), 4);
     }
     return t;
   }();
-  std::string out(cp1251.size() * 3, '\0');
-  char* o = out.data();
+  const std::size_t start = out.size();
+  out.resize(start + cp1251.size() * 3 + 1);  // + 1: each code is stored as a whole word
+  char* o = out.data() + start;
   for (char c : cp1251) {
     const Utf8& code = table[std::uint8_t(c)];
-    std::memcpy(o, code.bytes, 3);
+    std::memcpy(o, &code.bytes, 4);
     o += code.size;
   }
   out.resize(std::size_t(o - out.data()));
+}
+
+std::string cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  appendCp1251AsUtf8(out, cp1251);
   return out;
 }
 

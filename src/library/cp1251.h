@@ -14,5 +14,7 @@ std::optional<std::string> utf8ToCp1251(std::string_view utf8);
 
 // Windows-1251 bytes as UTF-8. The one unassigned byte (0x98) becomes U+FFFD.
 std::string cp1251ToUtf8(std::string_view cp1251);
+// The same, appended to out.
+void appendCp1251AsUtf8(std::string& out, std::string_view cp1251);
 
 }  // namespace biblija

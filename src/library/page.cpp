@@ -28,19 +28,18 @@ const char* find(const char* from, const char* to, char c) {
 
 }  // namespace
 
-void readFile(const std::filesystem::path& file, std::string& buffer) {
+std::string_view readFile(const std::filesystem::path& file, std::string& buffer) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail("Cannot open file", file);
   // Room for the size fstat tells and one byte more, so that a page takes one
-  // read and the read that sees its end; resize zero-fills, so no more room
-  // than that is asked for.
+  // read and the read that sees its end.
   struct stat info;
   const std::size_t expected =
       ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 65536;
-  buffer.clear();
+  if (buffer.size() < expected) buffer.resize(expected);
   std::size_t size = 0;
   for (;;) {
-    if (size == buffer.size()) buffer.resize(size == 0 ? expected : size * 2);
+    if (size == buffer.size()) buffer.resize(size * 2);
     const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -53,7 +52,7 @@ void readFile(const std::filesystem::path& file, std::string& buffer) {
     size += std::size_t(n);
   }
   ::close(fd);
-  buffer.resize(size);
+  return std::string_view(buffer.data(), size);
 }
 
 void splitLines(std::string_view text, std::vector<std::string_view>& lines) {

@@ -12,9 +12,11 @@ namespace biblija {
 inline constexpr std::size_t kPageHeadLines = 8;
 inline constexpr std::size_t kPageFootLines = 16;
 
-// Reads a file whole into buffer (reusing its storage). Throws LibraryError
-// naming the file when it cannot be opened or read.
-void readFile(const std::filesystem::path& file, std::string& buffer);
+// Reads a file whole into buffer and returns its bytes, a view into buffer.
+// The buffer only grows, so reading page after page into one buffer costs no
+// allocation or clearing once it has held the largest page. Throws
+// LibraryError naming the file when it cannot be opened or read.
+std::string_view readFile(const std::filesystem::path& file, std::string& buffer);
 
 // Splits text into lines at CR LF, lone LF or lone CR. A NUL ends the text;
 // a break at the very end adds no empty line. The views point into text.

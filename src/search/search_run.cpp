@@ -42,9 +42,9 @@ class Run {
 
  private:
   void page(const fs::path& file, int row) {
-    readFile(file, text_);
-    if (!mayMatchWithin(query_, text_)) return;
-    splitLines(text_, lines_);
+    const std::string_view text = readFile(file, buffer_);
+    if (!mayMatchWithin(query_, text)) return;
+    splitLines(text, lines_);
     const LineRange searched = searchedLines(lines_.size());
     if (const std::string* key = requiredField(query_))
       testLinesHolding(*key, searched, file, row);
@@ -104,7 +104,7 @@ class Run {
   int hits_ = 0;
   int pagesDone_ = 0;
   int lineCount_ = 0;
-  std::string text_;
+  std::string buffer_;
   std::vector<std::string_view> lines_;
 };
 
