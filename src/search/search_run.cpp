@@ -1,6 +1,7 @@
 #include "search_run.h"
 
-#include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "library/file_names.h"
@@ -26,7 +27,9 @@ struct TooManyResults {};
 class Run {
  public:
   Run(const Query& query, int wrapWidth, SearchSink& sink)
-      : query_(query), wrapWidth_(wrapWidth), sink_(sink) {}
+      : query_(query), wrapWidth_(wrapWidth), sink_(sink), key_(requiredField(query)) {
+    if (key_) keySearcher_.emplace(key_->begin(), key_->end());
+  }
 
   void book(const fs::path& libraryFolder, int row, int totalWeight) {
     const std::string_view folderName = bookTable()[row].folder;
@@ -43,28 +46,34 @@ class Run {
  private:
   void page(const fs::path& file, int row) {
     const std::string_view text = readFile(file, buffer_);
-    if (!mayMatchWithin(query_, text)) return;
+    if (key_ ? !findKey(text.data(), text.data() + text.size()) : !mayMatchWithin(query_, text)) return;
     splitLines(text, lines_);
     const LineRange searched = searchedLines(lines_.size());
-    if (const std::string* key = requiredField(query_))
-      testLinesHolding(*key, searched, file, row);
+    if (key_)
+      testLinesHoldingKey(searched, file, row);
     else
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row);
   }
 
-  // Looks for key across the searched lines in one pass and tests only the
-  // lines that hold it, in ascending order: far fewer calls than a search of
-  // every line when the key is rare.
-  void testLinesHolding(const std::string& key, LineRange searched, const fs::path& file, int row) {
+  // The first occurrence of the required field in [from, limit), or nullptr.
+  const char* findKey(const char* from, const char* limit) const {
+    const char* hit = (*keySearcher_)(from, limit).first;
+    return hit == limit ? nullptr : hit;
+  }
+
+  // Looks for the required field across the searched lines in one pass and
+  // tests only the lines that hold it, in ascending order: far less work than
+  // a search of every line.
+  void testLinesHoldingKey(LineRange searched, const fs::path& file, int row) {
     if (searched.first == searched.end) return;
     const auto lineEnd = [this](std::size_t k) { return lines_[k].data() + lines_[k].size(); };
     const char* from = lines_[searched.first].data();
     const char* const limit = lineEnd(searched.end - 1);
     std::size_t k = searched.first;
     while (from < limit) {
-      const auto* hit = static_cast<const char*>(::memmem(from, std::size_t(limit - from), key.data(), key.size()));
+      const char* hit = findKey(from, limit);
       if (!hit) return;
-      while (lineEnd(k) < hit + key.size()) ++k;  // the first line ending after the hit
+      while (lineEnd(k) < hit + key_->size()) ++k;  // the first line ending after the hit
       if (hit < lines_[k].data()) {  // the hit runs across a line break
         from = hit + 1;
         continue;
@@ -101,6 +110,9 @@ class Run {
   const Query& query_;
   const int wrapWidth_;
   SearchSink& sink_;
+  // A field every hit holds, searched with a table prepared once per run.
+  const std::string* key_;
+  std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> keySearcher_;
   int hits_ = 0;
   int pagesDone_ = 0;
   int lineCount_ = 0;
