@@ -1,7 +1,13 @@
 #include "file_names.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <system_error>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "library_error.h"
 
@@ -52,29 +58,31 @@ fs::path resolveIgnoringCase(const fs::path& path) {
 }
 
 std::vector<fs::path> listPageFiles(const fs::path& folder) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + ec.message());
-  struct Entry {
-    std::string name;
-    fs::path path;
-  };
-  std::vector<Entry> entries;
-  for (fs::directory_iterator end; it != end; it.increment(ec)) {
-    std::string name = it->path().filename().native();
-    std::error_code typeError;
-    if (name.starts_with('.') || !it->is_regular_file(typeError)) continue;
-    entries.push_back({std::move(name), it->path()});
+  // POSIX directly: the search lists every book folder, and the file type
+  // that readdir already knows spares a stat per page.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + std::strerror(errno));
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name.starts_with('.')) continue;
+    bool regular = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info;  // follows links, as the type check of a page should
+      regular = ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    }
+    if (regular) names.emplace_back(name);
   }
-  if (ec) throw LibraryError("Cannot list folder \"" + folder.string() + "\": " + ec.message());
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (lessIgnoringCase(a.name, b.name)) return true;
-    if (lessIgnoringCase(b.name, a.name)) return false;
-    return a.name < b.name;  // names that differ only in case: a fixed order all the same
+  if (errno != 0) throw LibraryError("Cannot list folder \"" + folder.string() + "\": " + std::strerror(errno));
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    if (lessIgnoringCase(a, b)) return true;
+    if (lessIgnoringCase(b, a)) return false;
+    return a < b;  // names that differ only in case: a fixed order all the same
   });
   std::vector<fs::path> files;
-  files.reserve(entries.size());
-  for (Entry& entry : entries) files.push_back(std::move(entry.path));
+  files.reserve(names.size());
+  for (const std::string& name : names) files.push_back(folder / name);
   return files;
 }
 
