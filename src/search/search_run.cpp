@@ -123,8 +123,11 @@ class Run {
 }  // namespace
 
 std::string hitReference(int row, int chapter, std::string_view verseField) {
-  std::string line(kReferenceIndent);
-  line += bookTable().at(row).displayName;
+  const std::string& name = bookTable().at(row).displayName;
+  std::string line;
+  line.reserve(kReferenceIndent.size() + name.size() + chapterWord().size() + 3 + 2 + verseField.size());
+  line += kReferenceIndent;
+  line += name;
   line += chapterWord();
   line += std::to_string(chapter);
   line += ", ";
