@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "library/cp1251.h"
 #include "message_box.h"
 #include "result_list_view.h"
+#include "search/query.h"
 #include "search_panel.h"
 #include "selection/check_list_box.h"
 #include "window_search_sink.h"
@@ -16,11 +16,7 @@ using namespace biblija;
 
 namespace {
 
-// A field's text as the pages' bytes. A character Windows-1251 cannot hold
-// occurs in no page, so such a field becomes a NUL, which no line holds.
-std::string fieldBytes(const QLineEdit& field) {
-  return utf8ToCp1251(field.text().toStdString()).value_or(std::string(1, '\0'));
-}
+std::string fieldBytes(const QLineEdit& field) { return fieldFromUtf8(field.text().toStdString()); }
 
 // Characters of the result list's font are taken as 7 pixels wide.
 constexpr int kWrapCharacterWidth = 7;

@@ -85,16 +85,14 @@ Options parse(const Arguments& args) {
   return options;
 }
 
-// A field the library's encoding cannot hold can never occur in a page; it is
-// searched as a byte sequence no Windows-1251 line contains.
+// The field's bytes; says once when a field can never occur.
 std::string fieldBytes(const std::string& utf8, bool& warned) {
-  if (auto bytes = utf8ToCp1251(utf8)) return *bytes;
-  if (!warned) {
+  if (!warned && !utf8ToCp1251(utf8)) {
     std::fprintf(stderr, "biblija: '%s' holds a character Windows-1251 cannot hold; it occurs in no verse\n",
                  utf8.c_str());
     warned = true;
   }
-  return std::string(1, '\0');  // pages are cut at their first NUL, so no line holds one
+  return fieldFromUtf8(utf8);
 }
 
 // Lines go to stdout as UTF-8, or are gathered for --output.

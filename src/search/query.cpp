@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "library/cp1251.h"
+
 namespace biblija {
 namespace {
 
@@ -16,6 +18,10 @@ bool value(std::string_view line, const std::string& field, bool whenEmpty) {
 }
 
 }  // namespace
+
+std::string fieldFromUtf8(std::string_view utf8) {
+  return utf8ToCp1251(utf8).value_or(std::string(1, '\0'));
+}
 
 bool Query::allEmpty() const {
   return edit1.empty() && edit2.empty() && edit3.empty() && edit4.empty() && edit31.empty() &&

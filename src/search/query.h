@@ -24,6 +24,11 @@ struct Query {
 // (unless both are empty), and no non-empty must-not field occurs.
 bool matches(const Query& query, std::string_view line);
 
+// A field typed in UTF-8 as the pages' bytes. A character Windows-1251 cannot
+// hold occurs in no page, so such a field becomes a single NUL, which no line
+// holds (pages end at their first NUL).
+std::string fieldFromUtf8(std::string_view utf8);
+
 // Whether some line of text could match: false when a must field, or every
 // non-empty may field, occurs nowhere in the text. Lines are parts of the
 // text, so false rules out every line at once.

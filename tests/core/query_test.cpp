@@ -42,6 +42,12 @@ TEST(Match, FieldGroupsCombineAsTheRuleSays) {
   }
 }
 
+TEST(Match, FieldsTheLibraryCannotHoldOccurNowhere) {
+  EXPECT_EQ(fieldFromUtf8("љубав"), cp("љубав"));
+  EXPECT_EQ(fieldFromUtf8("Cæsar"), std::string(1, '\0'));
+  EXPECT_FALSE(matches(Query{.edit3 = fieldFromUtf8("Cæsar")}, "<p><a name=1></a>1. Cæsar</p>"));
+}
+
 TEST(Match, AllEmpty) {
   EXPECT_TRUE(Query{}.allEmpty());
   EXPECT_FALSE(Query{.edit41 = " "}.allEmpty());  // a blank is not empty
