@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/file_output.h"
 #include "library/file_names.h"
 #include "library/library_paths.h"
 
@@ -17,28 +18,18 @@ namespace fs = std::filesystem;
 namespace biblija::cli {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const fs::path& path, int error) {
-  throw std::runtime_error(what + " \"" + path.string() + "\": " + std::strerror(error));
-}
-
 void makeFolder(const fs::path& folder) {
-  if (::mkdir(folder.c_str(), 0777) != 0) fail("Cannot create folder", folder, errno);
+  if (::mkdir(folder.c_str(), 0777) != 0) throwFileError("Cannot create folder", folder, errno);
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) fail("Cannot create file", file, errno);
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      fail("Cannot write file", file, error);
-    }
-    done += std::size_t(n);
+  if (fd < 0) throwFileError("Cannot create file", file, errno);
+  if (const int error = writeAll(fd, bytes)) {
+    ::close(fd);
+    throwFileError("Cannot write file", file, error);
   }
-  if (::close(fd) != 0) fail("Cannot write file", file, errno);
+  if (::close(fd) != 0) throwFileError("Cannot write file", file, errno);
 }
 
 // The folder name as given, without a trailing separator ("out/" is "out").
@@ -65,7 +56,7 @@ void fill(const fs::path& root, const LibraryContent& content) {
   // mkdtemp made the folder private; give it the permissions of a plain mkdir.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  if (::chmod(root.c_str(), 0777 & ~mask) != 0) fail("Cannot set the permissions of folder", root, errno);
+  if (::chmod(root.c_str(), 0777 & ~mask) != 0) throwFileError("Cannot set the permissions of folder", root, errno);
 }
 
 }  // namespace
@@ -83,13 +74,13 @@ std::optional<std::string> writeLibrary(const fs::path& target, const LibraryCon
 
   const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
   std::string temporary = (parent / ("." + folder.filename().string() + ".XXXXXX")).string();
-  if (!::mkdtemp(temporary.data())) fail("Cannot create library", folder, errno);
+  if (!::mkdtemp(temporary.data())) throwFileError("Cannot create library", folder, errno);
   try {
     fill(temporary, content);
     // One step that either puts the complete library in place or changes nothing.
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, folder.c_str(),
                     exists ? RENAME_EXCHANGE : RENAME_NOREPLACE) != 0)
-      fail(exists ? "Cannot replace library" : "Cannot create library", folder, errno);
+      throwFileError(exists ? "Cannot replace library" : "Cannot create library", folder, errno);
   } catch (...) {
     fs::remove_all(temporary, ec);
     throw;
