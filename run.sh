@@ -13,8 +13,21 @@ set -euo pipefail
 text=${1:+$(realpath -- "$1")}
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+# Only what runs here: the window, its movies, and biblija with its SWORD
+# plug-in for the library (the tests and benchmarks are ./test.sh's).
+# Ninja's "[step/steps]" lines become one progress line on the terminal.
 log=$(mktemp)
-if ! scripts/build.sh > "$log" 2>&1; then
+progress() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >> "$log"
+    [[ -t 2 && $line =~ ^\[([0-9]+)/([0-9]+)\] ]] &&
+      printf '\rBuilding: step %s of %s ' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+  done
+  [[ -t 2 ]] && printf '\r\033[K' >&2
+  return 0
+}
+if ! scripts/build.sh versokalmin movies biblija 2>&1 | progress; then
   tail -n 40 "$log" >&2
   echo "The build failed; its last lines are above." >&2
   exit 1
