@@ -138,7 +138,14 @@ void TForm1::bindControls() {
   connect(search.SpeedButton1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
   connect(search.SpeedButton2, &QAbstractButton::clicked, this, &TForm1::Button8Click);
   search.ListBox1->installEventFilter(this);
-  connect(search.ListBox1, &ResultListView::doubleClicked, this, &TForm1::ListBox1DblClick);
+  connect(search.ListBox1, &ResultListView::listDoubleClicked, this, &TForm1::ListBox1DblClick);
+  // Ctrl+C and Ctrl+Insert copy as "Iskopiraj" does, every selected line with
+  // its CR LF, not the item view's one current line.
+  auto* copy = new QAction(search.ListBox1);
+  copy->setShortcuts(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  search.ListBox1->addAction(copy);
+  connect(copy, &QAction::triggered, this, &TForm1::Iskopiraj1Click);
   connect(search.CheckListBox1, &CheckListBox::rowSelectedByUser, this, &TForm1::CheckListBox1Click);
   connect(search.CheckListBox1, &CheckListBox::checkToggledByList, this, &TForm1::CheckListBox1ClickCheck);
   connect(Panel3->ShockwaveFlash1, &TShockwaveFlash::focusExited, this, &TForm1::ShockwaveFlash1Exit);

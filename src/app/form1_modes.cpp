@@ -9,6 +9,16 @@
 
 using namespace biblija;
 
+namespace {
+
+// The tool buttons' rule, one tenth of the outer width less 1, was made for a
+// frame of 4 pixels a side: 800 outside the design's 792 gives 79. Counted
+// from the window's own width, the buttons keep that proportion whatever
+// frame the window manager draws.
+constexpr int kDesignFrameWidth = 8;
+
+}  // namespace
+
 void TForm1::Pretrazivanje1Click() { ShowMode(Panel1); }
 
 void TForm1::ToolButton1Click() {
@@ -42,7 +52,7 @@ void TForm1::FormResize() {
   player.repaint();
   player.play();
   // The ten buttons keep spanning the window.
-  ToolBar1->setButtonWidth(frameGeometry().width() / 10 - 1);
+  ToolBar1->setButtonWidth((width() + kDesignFrameWidth) / 10 - 1);
   ToolBar1->repaint();
 }
 

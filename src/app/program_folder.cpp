@@ -1,13 +1,19 @@
 #include "program_folder.h"
 
 #include <QDir>
+#include <QFile>
+
+#include "library/file_names.h"
 
 namespace biblija {
 
 QString currentProgramFolder() { return QDir::currentPath(); }
 
 QString programFile(const QString& programFolder, const QString& name) {
-  return QDir(programFolder).filePath(name);
+  const std::optional<std::filesystem::path> found =
+      findIgnoringCase(QFile::encodeName(programFolder).toStdString(), QFile::encodeName(name).toStdString());
+  if (!found) return QDir(programFolder).filePath(name);
+  return QFile::decodeName(QByteArray::fromStdString(found->native()));
 }
 
 bool holdsInfoMovie(const QString& programFolder) {

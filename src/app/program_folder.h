@@ -12,7 +12,8 @@ inline constexpr char kInfoMovie[] = "Versokalmin.swf";
 // except at the root.
 QString currentProgramFolder();
 
-// A file path in the program folder.
+// The path of the program folder's file of that name in any letter case (the
+// exact spelling first), or of the name as given when there is none.
 QString programFile(const QString& programFolder, const QString& name);
 
 // Whether the folder holds a plain, not hidden file whose full path ends in

@@ -59,7 +59,13 @@ void ResultListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ResultListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) QListView::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  QListView::mouseDoubleClickEvent(event);
+  emit listDoubleClicked();
+}
+
+void ResultListView::keyboardSearch(const QString& search) {
+  if (search != QLatin1String(" ")) QListView::keyboardSearch(search);
 }
 
 void ResultListView::showNewRowsNow() {

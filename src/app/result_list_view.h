@@ -35,6 +35,15 @@ class ResultListView : public QListView {
   // the event loop (the search runs without returning to it).
   void showNewRowsNow();
 
+  // A blank starts nearly every line, so a search for one (the Space key)
+  // would move the current line on every press: it finds nothing.
+  void keyboardSearch(const QString& search) override;
+
+ signals:
+  // A double-click with the primary button anywhere in the list, on a row
+  // or below the last one.
+  void listDoubleClicked();
+
  protected:
   // Only the primary button selects and double-clicks: a right click opens
   // the context menu for the lines selected before.

@@ -96,17 +96,22 @@ TEST_F(LayoutTest, AnchoredControlsFollowTheEdgesAndListsKeepWholeRows) {
 }
 
 TEST_F(LayoutTest, ToolButtonsShareTheWindowsWidth) {
+  // One tenth of the width the window would have in a frame of 4 pixels a
+  // side, less 1, whatever frame it really has (none offscreen).
   const struct {
-    int windowWidth;
+    int clientWidth;
     int buttonWidth;
-  } cases[] = {{800, 79}, {640, 63}, {792, 78}, {1009, 99}};
-  const int frameWidth = form->frameGeometry().width() - form->width();
-  for (const auto& [windowWidth, buttonWidth] : cases) {
-    form->resize(windowWidth - frameWidth, form->height());  // the outer width counts
-    QCoreApplication::processEvents();
-    ASSERT_EQ(form->frameGeometry().width(), windowWidth);
-    EXPECT_EQ(place("ToolButton1"), QRect(0, 0, buttonWidth, 62)) << windowWidth;
-    EXPECT_EQ(place("ToolButton7"), QRect(9 * buttonWidth, 0, buttonWidth, 62)) << windowWidth;
+  } cases[] = {{792, 79}, {632, 63}, {784, 78}, {1001, 99}, {1002, 100}};
+  for (const auto& [clientWidth, buttonWidth] : cases) {
+    if (clientWidth == 792) {
+      EXPECT_EQ(form->centralWidget()->width(), 792);  // the window as it opens
+    } else {
+      form->resize(clientWidth, form->height());
+      QCoreApplication::processEvents();
+      ASSERT_EQ(form->centralWidget()->width(), clientWidth);
+    }
+    EXPECT_EQ(place("ToolButton1"), QRect(0, 0, buttonWidth, 62)) << clientWidth;
+    EXPECT_EQ(place("ToolButton7"), QRect(9 * buttonWidth, 0, buttonWidth, 62)) << clientWidth;
   }
   // The gaps are disabled for the whole run.
   EXPECT_FALSE(control("ToolButton3")->isEnabled());

@@ -156,6 +156,26 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
   }
 }
 
+// The movies in capitals and mixed case: found as the start-up check finds them.
+class MovieNamesTest : public WindowTest {};
+
+TEST_F(MovieNamesTest, BothMoviesAreFoundWhateverTheirLetterCase) {
+  const std::filesystem::path info = folder.path() / "VERSOKALMIN.SWF";
+  const std::filesystem::path idle = folder.path() / "stop.SWF";
+  std::filesystem::rename(folder.path() / kInfoMovie, info);
+  std::filesystem::rename(folder.path() / kIdleMovie, idle);
+  startWindow();
+  EXPECT_EQ(form->idleMovie().toStdString(), idle.string());
+
+  TShockwaveFlash& player = *control<TShockwaveFlash>("ShockwaveFlash1");
+  QTest::mouseClick(control("ToolButton8"), Qt::LeftButton);
+  EXPECT_EQ(player.movie().toStdString(), info.string());
+  EXPECT_GE(player.currentFrame(), 0);  // a movie is loaded
+  QTest::mouseClick(control("ToolButton1"), Qt::LeftButton);
+  EXPECT_EQ(player.movie().toStdString(), idle.string());
+  EXPECT_GE(player.currentFrame(), 0);
+}
+
 TEST_F(ModesTest, IzlazClosesTheWindow) {
   QAction* exit = form->findChild<QAction*>(QStringLiteral("Izlaz1"));
   ASSERT_NE(exit, nullptr);
