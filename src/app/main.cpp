@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   TForm1 form;
-  if (!form.started()) return 0;
+  if (!form.started()) return 1;  // the program's files are missing: the launcher can tell
   form.show();
   return application.exec();
 }
