@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 #include "reader/local_page.h"
@@ -20,7 +21,10 @@ QTextBlock paragraphWithAnchor(const QTextDocument& document, const QString& anc
 
 }  // namespace
 
-WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {}
+WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
+  // Every page change comes here, also the history's, which passes doSetSource by.
+  connect(this, &QTextBrowser::sourceChanged, this, &WebBrowser::markShownPage);
+}
 
 void WebBrowser::Navigate(const QString& address) {
   // The anchor follows the last "#" after the last "/": folder names may hold "#".
@@ -42,26 +46,22 @@ QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   return readable ? QVariant(file.readAll()) : QVariant();
 }
 
-void WebBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
-  QTextBrowser::doSetSource(name, type);
-  markAnchoredParagraph(name.fragment());
-}
-
-void WebBrowser::markAnchoredParagraph(const QString& anchor) {
-  const QTextBlock paragraph = anchor.isEmpty() ? QTextBlock() : paragraphWithAnchor(*document(), anchor);
-  if (!paragraph.isValid()) {
-    setExtraSelections({});
-    return;
+void WebBrowser::markShownPage(const QUrl& address) {
+  QList<ExtraSelection> marks;
+  const QString anchor = address.fragment();
+  if (const QTextBlock verse = anchor.isEmpty() ? QTextBlock() : paragraphWithAnchor(*document(), anchor);
+      verse.isValid()) {
+    ExtraSelection mark;
+    // Selected up to the next paragraph, the break included: only a selection
+    // that runs past a line's end is drawn across the full width.
+    mark.cursor = QTextCursor(verse);
+    if (!mark.cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+      mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    mark.format.setBackground(kVerseMarkColour);
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks.append(mark);
   }
-  QTextEdit::ExtraSelection mark;
-  // Selected up to the next paragraph, the break included: only a selection
-  // that runs past a line's end is drawn across the full width.
-  mark.cursor = QTextCursor(paragraph);
-  if (!mark.cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  mark.format.setBackground(kVerseMarkColour);
-  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-  setExtraSelections({mark});
+  setExtraSelections(marks);
 }
 
 void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {
@@ -69,6 +69,15 @@ void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {
     popupMenu_->popup(event->globalPos());
   else
     QTextBrowser::contextMenuEvent(event);
+}
+
+void WebBrowser::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::BackButton)
+    backward();
+  else if (event->button() == Qt::ForwardButton)
+    forward();
+  else
+    QTextBrowser::mousePressEvent(event);
 }
 
 // The browser shows no tool tips: the pages' link titles would show as such.

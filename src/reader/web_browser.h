@@ -1,7 +1,9 @@
 #pragma once
 // The reader's browser (WebBrowser1): shows the library's pages, found without
 // regard to letter case and decoded by their charset, scrolled to the anchor
-// of the address with that verse marked, and follows the links between them.
+// of the address with that verse marked, follows the links between them and
+// goes back and forward through them (Alt+Left, Alt+Right, the mouse's side
+// buttons).
 #include <QTextBrowser>
 
 class QMenu;
@@ -26,12 +28,14 @@ class WebBrowser : public QTextBrowser {
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
-  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:
-  void markAnchoredParagraph(const QString& anchor);
+  // Draws over the page shown what its address asks for: the verse of its
+  // anchor marked. Rebuilt whenever the page shown changes, by any way.
+  void markShownPage(const QUrl& address);
 
   QMenu* popupMenu_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // to letter case, decoding, anchors and the verse mark, links, the error page,
 // the context menu and the absence of tool tips.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,44 @@ TEST_F(Browser, TheMarkMovesWithTheAnchorAndGoesWithoutOne) {
   browser.Navigate(page);
   EXPECT_TRUE(browser.extraSelections().isEmpty());
   EXPECT_EQ(browser.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Browser, HistoryKeepsTheMarkOnThePageShown) {
+  const QString first = path("Biblija/01_1MO/011MO001.htm");
+  const QString second = path("Biblija/01_1MO/011MO002.htm");
+  const struct {
+    const char* way;
+    std::function<void()> back, forward;
+  } ways[] = {
+      {"Alt+Left, Alt+Right", [this] { QTest::keyClick(&browser, Qt::Key_Left, Qt::AltModifier); },
+       [this] { QTest::keyClick(&browser, Qt::Key_Right, Qt::AltModifier); }},
+      {"the mouse's back and forward buttons", [this] { QTest::mouseClick(browser.viewport(), Qt::BackButton); },
+       [this] { QTest::mouseClick(browser.viewport(), Qt::ForwardButton); }},
+  };
+  for (const auto& [way, back, forward] : ways) {
+    SCOPED_TRACE(way);
+    browser.Navigate(first + "#12");
+    browser.Navigate(second + "#5");
+    browser.Navigate(first);  // no anchor, no mark
+    ASSERT_TRUE(browser.extraSelections().isEmpty());
+
+    back();
+    EXPECT_EQ(browser.source().fileName(), "011MO002.htm");
+    EXPECT_EQ(markPixelOfVerse(5), WebBrowser::kVerseMarkColour.rgb());
+    EXPECT_EQ(browser.extraSelections().size(), 1);
+    back();
+    EXPECT_EQ(browser.source().fileName(), "011MO001.htm");
+    EXPECT_EQ(markPixelOfVerse(12), WebBrowser::kVerseMarkColour.rgb());
+    EXPECT_EQ(markPixelOfVerse(13), qRgb(255, 255, 255));
+    EXPECT_EQ(browser.extraSelections().size(), 1);
+
+    forward();
+    EXPECT_EQ(browser.source().fileName(), "011MO002.htm");
+    EXPECT_EQ(markPixelOfVerse(5), WebBrowser::kVerseMarkColour.rgb());
+    forward();
+    EXPECT_EQ(browser.source().fragment(), "");
+    EXPECT_TRUE(browser.extraSelections().isEmpty());
+  }
 }
 
 TEST_F(Browser, ScrollsToTheAnchorAlsoWhenShownAfterNavigating) {
