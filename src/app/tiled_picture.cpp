@@ -8,13 +8,16 @@
 namespace biblija {
 
 TiledPicture::TiledPicture(const QString& resource, QSize tileSize, QWidget* parent)
-    : QWidget(parent), tile_(svgPixmap(resource, tileSize, devicePixelRatioF())) {
+    : QWidget(parent), resource_(resource), tileSize_(tileSize) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TiledPicture::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.drawTiledPixmap(event->rect(), tile_, event->rect().topLeft());
+  if (tile_.isNull() || tile_.devicePixelRatio() != devicePixelRatioF())
+    tile_ = svgPixmap(resource_, tileSize_, devicePixelRatioF());
+  // A brush's pattern starts at the control's corner whatever part is
+  // repainted, and repeats by the tile's whole device pixels at any scale.
+  QPainter(this).fillRect(event->rect(), QBrush(tile_));
 }
 
 }  // namespace biblija

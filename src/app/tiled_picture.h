@@ -16,7 +16,9 @@ class TiledPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap tile_;
+  QString resource_;
+  QSize tileSize_;
+  QPixmap tile_;  // drawn for the screen's pixel ratio, again when that changes
 };
 
 }  // namespace biblija
