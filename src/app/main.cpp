@@ -4,9 +4,11 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "qt_texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  biblija::installSerbianQtTexts(application);
   TForm1 form;
   if (!form.started()) return 1;  // the program's files are missing: the launcher can tell
   form.show();

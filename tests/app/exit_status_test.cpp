@@ -23,7 +23,8 @@ TEST(ExitStatus, AFailedStartUpCheckEndsTheProgramWithStatus1) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 1);
   const QString err = QString::fromUtf8(program.readAllStandardError());
-  EXPECT_TRUE(err.contains(QStringLiteral("message box: Nedostaju fajlovi potrebni za rad programa!")))
+  // The button in Serbian: the program installed its translation of Qt's texts.
+  EXPECT_TRUE(err.contains(QStringLiteral("message box: Nedostaju fajlovi potrebni za rad programa! [U redu]")))
       << err.toStdString();
 }
 

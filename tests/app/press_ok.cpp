@@ -1,6 +1,6 @@
 // Preloaded into the program by the exit status test: writes the text of each
-// message box to the standard error and presses its OK button as soon as it
-// shows, so that the program runs to its end without a user.
+// message box and of its OK button to the standard error and presses the button
+// as soon as the box shows, so that the program runs to its end without a user.
 #include <cstdio>
 
 #include <QAbstractButton>
@@ -16,7 +16,8 @@ class PressOk : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show) {
-      std::fprintf(stderr, "message box: %s\n", qPrintable(box->text()));
+      std::fprintf(stderr, "message box: %s [%s]\n", qPrintable(box->text()),
+                   qPrintable(box->button(QMessageBox::Ok)->text()));
       // Once the box runs its own event loop.
       QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
     }
