@@ -66,6 +66,19 @@ std::string footLink(int row, const std::optional<ChapterLink>& link, std::strin
   return "<a href=\"../" + pageFile(*link) + "\">" + std::string(before) + label + std::string(after) + "</a>";
 }
 
+// Whether the text is ijekavian: it writes "завјет", "вјера", "свијет", which
+// an ekavian text writes "завет", "вера", "свет".
+bool writesIjekavian(const BibleText& text) {
+  static const std::string markers[] = {cyrillic("завјет"), cyrillic("вјер"), cyrillic("свијет"),
+                                        cyrillic("Завјет"), cyrillic("Вјер"), cyrillic("Свијет")};
+  for (const auto& book : text)
+    for (const Chapter& chapter : book)
+      for (const Verse& verse : chapter.verses)
+        for (const std::string& marker : markers)
+          if (verse.text.find(marker) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string chapterPage(int row, const Chapter& chapter, std::optional<ChapterLink> previous,
@@ -104,9 +117,12 @@ std::string contentsPage(const BibleText& text) {
   addHead(page, cyrillic("Библија: садржај"));
   addLine(page, "<body>");
   addLine(page, "<h1>" + cyrillic("Библија") + "</h1>");
+  // The headings speak the text's own dialect.
+  const bool ijekavian = writesIjekavian(text);
   for (int row = 0; row < kBookCount; ++row) {
-    if (row == 0) addLine(page, "<h2>" + cyrillic("Стари завет") + "</h2>");
-    if (row == kFirstNewTestamentRow) addLine(page, "<h2>" + cyrillic("Нови завет") + "</h2>");
+    if (row == 0) addLine(page, "<h2>" + cyrillic(ijekavian ? "Стари завјет" : "Стари завет") + "</h2>");
+    if (row == kFirstNewTestamentRow)
+      addLine(page, "<h2>" + cyrillic(ijekavian ? "Нови завјет" : "Нови завет") + "</h2>");
     std::string line = "<p class=\"book\"><b>" + bookTable()[row].displayName + "</b>";
     const char* separator = "<br>";
     for (const Chapter& chapter : text[std::size_t(row)]) {

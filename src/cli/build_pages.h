@@ -24,7 +24,8 @@ std::string chapterPage(int row, const Chapter& chapter, std::optional<ChapterLi
                         std::optional<ChapterLink> next);
 
 // The contents page: the 66 display names under an Old and a New Testament
-// heading, each followed by links to the chapters the text holds.
+// heading, each followed by links to the chapters the text holds. The headings
+// are ijekavian ("Стари завјет") when the text is, ekavian otherwise.
 std::string contentsPage(const BibleText& text);
 
 // The whole library: the 66 book folders (also those the text leaves empty),

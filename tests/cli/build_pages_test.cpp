@@ -108,6 +108,28 @@ TEST(ContentsPage, ListsTheBooksUnderTheirTestamentsWithLinksToTheirChapters) {
   EXPECT_LT(newTestament, page.find(bookTable()[39].displayName));
 }
 
+TEST(ContentsPage, TheTestamentHeadingsFollowTheTextsDialect) {
+  const struct {
+    const char* verse;  // the one verse of the text, in Matthew 1
+    const char* oldTestament;
+    const char* newTestament;
+  } cases[] = {
+      {"Ово је мој завјет.", "Стари завјет", "Нови завјет"},
+      {"Вјера твоја спасе те.", "Стари завјет", "Нови завјет"},
+      {"Богу тако омиље свијет.", "Стари завјет", "Нови завјет"},
+      {"Ово је мој завет.", "Стари завет", "Нови завет"},
+      {"Вера твоја спасе те, свет.", "Стари завет", "Нови завет"},
+      {"И рече Бог.", "Стари завет", "Нови завет"},
+  };
+  for (const auto& [verse, oldTestament, newTestament] : cases) {
+    BibleText text;
+    text[kFirstNewTestamentRow] = {Chapter{1, {Verse{1, cp(verse)}}}};
+    const std::string page = contentsPage(text);
+    EXPECT_TRUE(contains(page, cp("<h2>" + std::string(oldTestament) + "</h2>"))) << verse;
+    EXPECT_TRUE(contains(page, cp("<h2>" + std::string(newTestament) + "</h2>"))) << verse;
+  }
+}
+
 TEST(LibraryContent, HoldsEveryBookFolderAndChainsThePagesInOrder) {
   BibleText text;
   text[0] = {Chapter{1, {Verse{1, "a"}}}, Chapter{2, {Verse{1, "b"}}}};
