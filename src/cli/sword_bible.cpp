@@ -12,6 +12,7 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
+#include "cli/message_text.h"
 #include "cli/sword_plain_text.h"
 
 namespace biblija::cli {
@@ -71,10 +72,10 @@ std::vector<SwordModuleInfo> installedSwordBibles() {
 SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
   module_ = library_->getModule(module.c_str());
   if (!module_)
-    throw SwordError("no SWORD module named '" + module +
+    throw SwordError("no SWORD module named '" + shownField(module) +
                      "' is installed; 'biblija build --list-sword' lists the installed Bibles");
   if (!isBible(*module_))
-    throw SwordError("the SWORD module '" + module + "' is not a Bible (it is of the type '" +
+    throw SwordError("the SWORD module '" + shownField(module) + "' is not a Bible (it is of the type '" +
                      module_->getType() + "')");
 }
 
