@@ -13,6 +13,7 @@
 #include <versificationmgr.h>
 
 #include "cli/message_text.h"
+#include "cli/sword_module_files.h"
 #include "cli/sword_plain_text.h"
 
 namespace biblija::cli {
@@ -57,6 +58,7 @@ std::optional<int> catalogueRow(const char* osisBook) {
 }  // namespace
 
 std::vector<SwordModuleInfo> installedSwordBibles() {
+  checkSwordConfigFiles();
   const auto library = openLibrary();
   std::vector<SwordModuleInfo> bibles;
   for (const auto& [name, module] : library->getModules()) {
@@ -69,7 +71,7 @@ std::vector<SwordModuleInfo> installedSwordBibles() {
   return bibles;
 }
 
-SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
+SwordBible::SwordBible(const std::string& module) : library_((checkSwordConfigFiles(), openLibrary())) {
   module_ = library_->getModule(module.c_str());
   if (!module_)
     throw SwordError("no SWORD module named '" + shownField(module) +
@@ -77,6 +79,8 @@ SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
   if (!isBible(*module_))
     throw SwordError("the SWORD module '" + shownField(module) + "' is not a Bible (it is of the type '" +
                      module_->getType() + "')");
+  if (const char* dataPath = module_->getConfigEntry("AbsoluteDataPath"))
+    checkModuleIndexes(dataPath, module_->getConfigEntry("ModDrv") ? module_->getConfigEntry("ModDrv") : "");
 }
 
 SwordBible::~SwordBible() = default;

@@ -11,7 +11,13 @@ namespace biblija::cli {
 
 int listSwordBibles() {
   // Names and descriptions come from the modules' files: shown, never obeyed.
-  std::vector<SwordModuleInfo> bibles = installedSwordBibles();
+  std::vector<SwordModuleInfo> bibles;
+  try {
+    bibles = installedSwordBibles();
+  } catch (const SwordError& error) {
+    printMessage(stderr, "biblija build", error.what());
+    return kExitFileError;
+  }
   for (SwordModuleInfo& bible : bibles)
     for (std::string* field : {&bible.name, &bible.language, &bible.description}) *field = withControlsEscaped(*field);
   if (bibles.empty()) {
