@@ -13,6 +13,7 @@
 #include <versificationmgr.h>
 
 #include "cli/message_text.h"
+#include "cli/standard_error_capture.h"
 #include "cli/sword_module_files.h"
 #include "cli/sword_plain_text.h"
 
@@ -93,19 +94,28 @@ std::vector<std::string> SwordBible::forEachVerse(const std::function<void(const
   sword::VerseKey previous(*verseKey);
   bool anyBefore = false;
   std::vector<std::string> leftOut;
+  StandardErrorCapture readErrors;
+  const auto failOnReadError = [&] {
+    if (readErrors.anyWritten())
+      throw SwordError("the SWORD module '" + std::string(module_->getName()) + "' cannot be read at " +
+                       verseKey->getOSISRef() + ": " + shownField(readErrors.end()));
+  };
   for (verseKey->setPosition(sword::TOP); !verseKey->popError(); verseKey->increment()) {
     module_->setKey(verseKey);
     const char* const book = verseKey->getOSISBookName();
     const std::optional<int> row = catalogueRow(book);
     if (!row) {
       // Rendering is the slow part; these books need only be named.
-      if (!module_->getRawEntryBuf().length() || (!leftOut.empty() && leftOut.back() == book)) continue;
+      const bool empty = !module_->getRawEntryBuf().length();
+      failOnReadError();
+      if (empty || (!leftOut.empty() && leftOut.back() == book)) continue;
       leftOut.push_back(book);
       continue;
     }
     // Rendering a copy of the entry leaves a psalm's title, which is part of the
     // text, in its first verse; the headings option takes out all others.
     const sword::SWBuf rendered = module_->renderText(prepareRawText(module_->getRawEntry()).c_str());
+    failOnReadError();
     std::string text = plainVerseText(std::string_view(rendered.c_str(), rendered.length()));
     if (text.empty() || (anyBefore && module_->isLinked(&previous, verseKey))) continue;
     previous = *verseKey;

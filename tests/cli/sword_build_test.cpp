@@ -163,6 +163,27 @@ TEST(SwordBuild, ADamagedModuleIsAnErrorAndWritesNothing) {
   }
 }
 
+TEST(SwordBuild, DataSwordCannotReadIsAnErrorNamingTheVerseAndWritesNothing) {
+  const SwordFixtureLibrary sword;
+  const fs::path data = sword.addCompressedBible(
+      "Packed", {{"Gen 1:1", "In the beginning.", ""}, {"Exod 1:1", "These are the names.", ""}});
+  const TempDir dir;
+  const std::vector<std::string> build{"build", "--from-sword", "Packed", "--output", (dir.path() / "B").string()};
+  ASSERT_EQ(runBiblija(build).status, 0);  // whole, it builds
+  fs::remove_all(dir.path() / "B");
+  {
+    // The sizes stay right, the compressed bytes of the first block do not.
+    std::fstream blocks(data / "ot.bzz", std::ios::in | std::ios::out | std::ios::binary);
+    blocks.write(std::string(8, '\xFF').data(), 8);
+  }
+  const ProcessResult result = runBiblija(build);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.err.starts_with("biblija build: the SWORD module 'Packed' cannot be read at Gen.1.1: "))
+      << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
 TEST(SwordBuild, AConfFileThatIsNoRegularFileIsNeverRead) {
   for (const bool fifo : {true, false}) {
     const SwordFixtureLibrary sword;
