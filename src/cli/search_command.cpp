@@ -98,9 +98,11 @@ Options parse(const Arguments& args) {
 
 // The field's bytes; says once when a field can never occur.
 std::string fieldBytes(const std::string& utf8, bool& warned) {
-  if (!warned && !utf8ToCp1251(utf8)) {
-    printMessage(stderr, "biblija", "'" + shownField(utf8) +
-                                        "' holds a character Windows-1251 cannot hold; it occurs in no verse");
+  if (const auto refusal = warned ? std::nullopt : firstUnencodable(utf8)) {
+    printMessage(stderr, "biblija", "'" + shownField(utf8) + "' " +
+                                        (refusal->length == 0 ? "is not valid UTF-8"
+                                                              : "holds a character Windows-1251 cannot hold") +
+                                        "; it occurs in no verse");
     warned = true;
   }
   return fieldFromUtf8(utf8);

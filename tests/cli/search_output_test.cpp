@@ -149,6 +149,20 @@ TEST_F(SearchOutput, AValueMayBeMinusH) {
   EXPECT_TRUE(help.out.starts_with("Usage: biblija search")) << help.out;
 }
 
+TEST_F(SearchOutput, AFieldThatCanNeverOccurIsToldOnceAndShownEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"æ", "biblija: 'æ' holds a character Windows-1251 cannot hold; it occurs in no verse\n"},
+      {"\xC1\x81", "biblija: '\\xC1\\x81' is not valid UTF-8; it occurs in no verse\n"},
+      {"\x1B[2Jä", "biblija: '\\x1B[2Jä' holds a character Windows-1251 cannot hold; it occurs in no verse\n"},
+  };
+  for (const auto& [field, message] : cases) {
+    const ProcessResult result = search({"--must", field, "--may", field});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
 // Every command that writes to standard output notices when that fails.
 TEST_F(SearchOutput, AFailedStandardOutputIsAnErrorForEveryCommand) {
   const std::vector<std::vector<std::string>> commands{
