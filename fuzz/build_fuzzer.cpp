@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the library builder as a Bible text. Whatever it
 // accepts must give chapter pages whose searched lines are exactly the verse
-// lines, with each verse's number and text where the search takes them.
+// lines, with each verse's number and text where the search takes them;
+// whatever it refuses must be told in a short message that shows no control
+// character once escaped for the terminal.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "cli/build_pages.h"
+#include "cli/message_text.h"
 #include "cli/tsv_reader.h"
+#include "library/cp1251.h"
 #include "library/page.h"
 
 namespace {
@@ -50,16 +54,35 @@ void checkChapter(int row, const Chapter& chapter) {
   }
 }
 
+// Escaped text is valid UTF-8 without C0, DEL or C1 control characters.
+void checkShown(std::string_view shown) {
+  for (std::size_t i = 0; i < shown.size();) {
+    const std::size_t length = utf8CharacterAt(shown, i).length;
+    check(length != 0, "escaped text is valid UTF-8");
+    i += length;
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto c = std::uint8_t(shown[i]);
+    check(c >= 0x20 && c != 0x7F, "no C0 control or DEL once escaped");
+    check(!(c == 0xC2 && i + 1 < shown.size() && std::uint8_t(shown[i + 1]) < 0xA0), "no C1 control once escaped");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  checkShown(withControlsEscaped(input));
+  check(shownField(input).size() <= 60 * 8 + 32, "a field is shortened");
   BibleText text;
   try {
     text = readTsv(input);
   } catch (const TsvError& error) {
     check(error.line() >= 1 && error.line() <= std::size_t(std::count(input.begin(), input.end(), '\n')) + 1,
           "the error names a line of the input");
+    const std::string shown = withControlsEscaped(error.what());
+    checkShown(shown);
+    check(shown.size() <= 1000, "a message shows long fields shortened");
     return 0;
   }
   for (int row = 0; row < kBookCount; ++row) {

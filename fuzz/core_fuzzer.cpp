@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to chapter page reading, the verse fields, the match
-// and the word wrap, and checks each against a plain restatement of its rule.
+// and the word wrap, and checks each against a plain restatement of its rule;
+// the page text is also taken as UTF-8 for the conversion to Windows-1251.
 //
 // Input: byte 0 is the wrap width (signed); then up to six query fields, each
 // ended by 0x1F, in the order edit1, edit2, edit3, edit4, edit31, edit41; the
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/cp1251.h"
 #include "library/page.h"
 #include "search/query.h"
 #include "search/word_wrap.h"
@@ -104,6 +106,56 @@ void checkWrap(std::string_view text, int width) {
           "a short text stays on one line");
 }
 
+// Well-formed UTF-8 by the table of the Unicode standard (no overlong
+// forms, no surrogates, nothing past U+10FFFF), byte by byte.
+bool referenceWellFormed(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = [&](std::size_t k) { return i + k < text.size() ? int(std::uint8_t(text[i + k])) : -1; };
+    const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    const int lead = b(0);
+    if (lead < 0x80) {
+      i += 1;
+    } else if (in(lead, 0xC2, 0xDF) && in(b(1), 0x80, 0xBF)) {
+      i += 2;
+    } else if ((lead == 0xE0 && in(b(1), 0xA0, 0xBF)) || (in(lead, 0xE1, 0xEC) && in(b(1), 0x80, 0xBF)) ||
+               (lead == 0xED && in(b(1), 0x80, 0x9F)) || (in(lead, 0xEE, 0xEF) && in(b(1), 0x80, 0xBF))) {
+      if (!in(b(2), 0x80, 0xBF)) return false;
+      i += 3;
+    } else if ((lead == 0xF0 && in(b(1), 0x90, 0xBF)) || (in(lead, 0xF1, 0xF3) && in(b(1), 0x80, 0xBF)) ||
+               (lead == 0xF4 && in(b(1), 0x80, 0x8F))) {
+      if (!in(b(2), 0x80, 0xBF) || !in(b(3), 0x80, 0xBF)) return false;
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What utf8ToCp1251 takes is well-formed and comes back byte for byte from
+// the way back (so no overlong form slips through); what it refuses,
+// firstUnencodable explains, as invalid UTF-8 exactly where the text is not
+// well-formed.
+void checkUtf8(std::string_view text) {
+  const auto converted = utf8ToCp1251(text);
+  const auto refusal = firstUnencodable(text);
+  check(converted.has_value() == !refusal.has_value(), "a refusal is explained exactly when text is refused");
+  if (converted) {
+    check(referenceWellFormed(text), "only well-formed UTF-8 is taken");
+    check(cp1251ToUtf8(*converted) == text, "taken text comes back unchanged");
+    return;
+  }
+  check(refusal->offset < text.size(), "the refusal points into the text");
+  check(referenceWellFormed(text.substr(0, refusal->offset)), "all before the refusal is well-formed");
+  if (refusal->length == 0) {
+    for (std::size_t length = 1; length <= 4; ++length)
+      check(!referenceWellFormed(text.substr(refusal->offset, length)), "no character starts where UTF-8 is invalid");
+  } else {
+    const std::string_view character = text.substr(refusal->offset, refusal->length);
+    check(referenceWellFormed(character) && !utf8ToCp1251(character), "an unencodable character is well-formed");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -118,6 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest.remove_prefix(end + 1);
   }
   const Query query{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+
+  checkUtf8(rest);
 
   std::vector<std::string_view> lines;
   splitLines(rest, lines);

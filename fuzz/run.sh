@@ -4,8 +4,8 @@
 # Not part of the CMake build.
 #
 # Usage: fuzz/run.sh [core|build] [SECONDS] [SOURCE_ROOT]
-#   core   page reading, verse fields, match and wrap (the default)
-#   build  the library builder's TSV reader and chapter pages
+#   core   page reading, verse fields, match, wrap and UTF-8 (the default)
+#   build  the library builder's TSV reader, chapter pages and messages
 #   SECONDS      how long to fuzz (default 300)
 #   SOURCE_ROOT  the tree whose src/ is fuzzed (default: this repository)
 # Crashing inputs are written to build-fuzz/TARGET/ as crash-*; rerun one
@@ -22,7 +22,7 @@ mkdir -p "$out/corpus"
 
 case $target in
   core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp) ;;
+  build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp "$src"/cli/message_text.cpp) ;;
   *) echo "fuzz/run.sh: unknown target '$target' (core or build)" >&2; exit 2 ;;
 esac
 

@@ -1,7 +1,10 @@
 #pragma once
-// Writing a file so that a failure never leaves a half-written target: the
-// bytes go to a temporary file beside it, which is renamed over the target
-// only once everything is on disk.
+// Writing an output file so that a failure never leaves a half-written
+// target: the bytes go to a temporary file beside it, which is renamed over
+// the target only once everything is on disk, with the permissions of the
+// file it replaces. A target that exists and is no regular file (a FIFO, a
+// terminal, /dev/null) is never renamed over: the bytes are written into
+// it; a folder or a block device is refused.
 #include <filesystem>
 #include <string_view>
 

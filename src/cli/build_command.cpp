@@ -1,6 +1,7 @@
 // biblija build: a library folder of chapter pages made from a Bible text.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "cli/build_warnings.h"
 #include "cli/commands.h"
 #include "cli/library_writer.h"
+#include "cli/message_text.h"
 #include "cli/sword_bible.h"
 #include "cli/sword_import.h"
 #include "cli/sword_list.h"
@@ -17,6 +19,9 @@
 
 namespace biblija::cli {
 namespace {
+
+// The most a Bible text may take: a whole Bible in UTF-8 takes about 6 MB.
+constexpr std::size_t kMaxBibleTextSize = std::size_t(64) << 20;
 
 constexpr const char* kBuildUsage =
     "Usage: biblija build --from-tsv FILE --output DIR [--force]\n"
@@ -46,6 +51,8 @@ struct Options {
   bool fromSword = false;
   std::string output;
   bool force = false;
+  bool help = false;
+  bool listSword = false;
 };
 
 struct UsageError {
@@ -59,6 +66,17 @@ Options parse(const Arguments& args) {
   bool force = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
+    if (name == "--help" || name == "-h") {  // only where an option stands: "--output -h" names a folder
+      Options help;
+      help.help = true;
+      return help;
+    }
+    if (name == "--list-sword") {
+      if (args.size() != 1) throw UsageError{"--list-sword takes no other options"};
+      Options list;
+      list.listSword = true;
+      return list;
+    }
     if (name == "--force") {
       force = true;
       continue;
@@ -67,7 +85,7 @@ Options parse(const Arguments& args) {
                                          : name == "--from-sword" ? &sword
                                          : name == "--output"     ? &output
                                                                   : nullptr;
-    if (!target) throw UsageError{"unknown option '" + name + "'"};
+    if (!target) throw UsageError{"unknown option '" + shownField(name) + "'"};
     if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
     if (target->has_value()) throw UsageError{name + " can be given only once"};
     *target = args[++i];
@@ -75,30 +93,47 @@ Options parse(const Arguments& args) {
   if (tsv && sword) throw UsageError{"--from-tsv and --from-sword cannot be given together"};
   if (!tsv && !sword) throw UsageError{"--from-tsv FILE or --from-sword MODULE is required"};
   if (!output) throw UsageError{"--output DIR is required"};
-  return Options{sword ? *sword : *tsv, bool(sword), *output, force};
+  return Options{sword ? *sword : *tsv, bool(sword), *output, force, false, false};
 }
 
 int fileError(const std::string& message) {
-  std::fprintf(stderr, "biblija build: %s\n", message.c_str());
+  printMessage(stderr, "biblija build", message);
   return kExitFileError;
+}
+
+void warn(const std::string& warning) { printMessage(stderr, "biblija build", "warning: " + warning); }
+
+// Replacing the output must not take the input with it.
+std::optional<std::string> inputInsideOutput(const Options& options) {
+  if (!options.force || options.output.empty()) return std::nullopt;
+  std::error_code inputError, outputError;
+  const std::filesystem::path input = std::filesystem::canonical(options.source, inputError);
+  const std::filesystem::path output = std::filesystem::weakly_canonical(options.output, outputError);
+  if (inputError || outputError) return std::nullopt;
+  if (std::mismatch(output.begin(), output.end(), input.begin(), input.end()).first != output.end())
+    return std::nullopt;
+  return "the input \"" + options.source + "\" lies inside \"" + options.output +
+         "\", which the build would replace; nothing is written";
 }
 
 }  // namespace
 
 int buildCommand(const Arguments& args) {
-  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-      std::find(args.begin(), args.end(), "-h") != args.end()) {
-    std::fputs(kBuildUsage, stdout);
-    return kExitOk;
-  }
-  if (args == Arguments{"--list-sword"}) return listSwordBibles();
   Options options;
   try {
     options = parse(args);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "biblija build: %s\n\n%s", error.message.c_str(), kBuildUsage);
+    printMessage(stderr, "biblija build", error.message);
+    std::fprintf(stderr, "\n%s", kBuildUsage);
     return kExitUsage;
   }
+  if (options.help) {
+    std::fputs(kBuildUsage, stdout);
+    return kExitOk;
+  }
+  if (options.listSword) return listSwordBibles();
+  if (!options.fromSword)
+    if (const auto refusal = inputInsideOutput(options)) return fileError(*refusal);
 
   BibleText text;
   std::vector<std::string> sourceWarnings;
@@ -109,7 +144,7 @@ int buildCommand(const Arguments& args) {
       sourceWarnings = std::move(sword.warnings);
     } else {
       std::string bytes;
-      text = readTsv(readFile(options.source, bytes));
+      text = readTsv(readWholeFile(options.source, bytes, kMaxBibleTextSize));
     }
   } catch (const LibraryError& error) {
     return fileError(error.what());
@@ -128,19 +163,16 @@ int buildCommand(const Arguments& args) {
   if (verses == 0) return fileError("\"" + options.source + "\" holds no verses");
 
   try {
-    if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force))
-      std::fprintf(stderr, "biblija build: warning: %s\n", warning->c_str());
+    if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force)) warn(*warning);
   } catch (const std::runtime_error& error) {
     return fileError(error.what());
   }
   // Only once the library is there, so that a refused build does not bury its error.
-  for (const std::string& warning : sourceWarnings)
-    std::fprintf(stderr, "biblija build: warning: %s\n", warning.c_str());
-  for (const std::string& warning : missingPartWarnings(text))
-    std::fprintf(stderr, "biblija build: warning: %s\n", warning.c_str());
+  for (const std::string& warning : sourceWarnings) warn(warning);
+  for (const std::string& warning : missingPartWarnings(text)) warn(warning);
   const int books = int(std::count_if(text.begin(), text.end(), [](const auto& book) { return !book.empty(); }));
-  std::printf("Built \"%s\": %d books, %d chapters, %d verses.\n", options.output.c_str(), books, chapters,
-              verses);
+  std::printf("Built \"%s\": %d books, %d chapters, %d verses.\n", withControlsEscaped(options.output).c_str(), books,
+              chapters, verses);
   return kExitOk;
 }
 

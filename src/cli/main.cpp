@@ -1,8 +1,11 @@
 // biblija: search a library of chapter pages from a terminal, or build one.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/message_text.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -15,12 +18,8 @@ constexpr const char* kUsage =
     "\n"
     "Run 'biblija <command> --help' for the options of a command.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
-  const std::string command = argc > 1 ? argv[1] : "";
-  const Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);
   if (command == "search") return searchCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
@@ -30,7 +29,23 @@ int main(int argc, char** argv) {
   if (command.empty())
     std::fputs("biblija: no command given\n\n", stderr);
   else
-    std::fprintf(stderr, "biblija: unknown command '%s'\n\n", command.c_str());
+    std::fprintf(stderr, "biblija: unknown command '%s'\n\n", shownField(command).c_str());
   std::fputs(kUsage, stderr);
   return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace biblija::cli;
+  reserveStandardDescriptors();
+  const std::string command = argc > 1 ? argv[1] : "";
+  const Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);
+  int status = kExitFileError;
+  try {
+    status = run(command, args);
+  } catch (const std::bad_alloc&) {
+    std::fputs("biblija: not enough memory\n", stderr);
+  }
+  return finishStandardOutput(status);
 }

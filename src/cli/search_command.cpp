@@ -8,6 +8,8 @@
 #include "cli/atomic_file.h"
 #include "cli/book_list.h"
 #include "cli/commands.h"
+#include "cli/message_text.h"
+#include "cli/standard_output.h"
 #include "library/cp1251.h"
 #include "search/search_run.h"
 
@@ -39,6 +41,7 @@ struct Options {
   BookChecks books{};
   int width = 72;
   std::optional<std::string> output;
+  bool help = false;
 };
 
 struct UsageError {
@@ -50,7 +53,7 @@ int parseWidth(const std::string& text) {
   errno = 0;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno != 0 || value < 0 || value > 1000000)
-    throw UsageError{"--width takes a whole number of characters, not '" + text + "'"};
+    throw UsageError{"--width takes a whole number of characters, not '" + shownField(text) + "'"};
   return int(value);
 }
 
@@ -60,7 +63,11 @@ Options parse(const Arguments& args) {
   bool haveLibrary = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (i + 1 >= args.size()) throw UsageError{"unknown option or missing value: '" + name + "'"};
+    if (name == "--help" || name == "-h") {  // only where an option stands: "--must -h" looks for "-h"
+      options.help = true;
+      return options;
+    }
+    if (i + 1 >= args.size()) throw UsageError{"unknown option or missing value: '" + shownField(name) + "'"};
     const std::string& value = args[++i];
     const int group = name == "--must" ? 0 : name == "--may" ? 1 : name == "--not" ? 2 : -1;
     if (group >= 0) {
@@ -71,25 +78,31 @@ Options parse(const Arguments& args) {
       haveLibrary = true;
     } else if (name == "--books") {
       const auto books = parseBookList(value);
-      if (!books) throw UsageError{"--books takes numbers 1 to 66 and ranges, not '" + value + "'"};
+      if (!books) throw UsageError{"--books takes numbers 1 to 66 and ranges, not '" + shownField(value) + "'"};
       options.books = *books;
     } else if (name == "--width") {
       options.width = parseWidth(value);
     } else if (name == "--output") {
       options.output = value;
     } else {
-      throw UsageError{"unknown option '" + name + "'"};
+      throw UsageError{"unknown option '" + shownField(name) + "'"};
     }
   }
   if (!haveLibrary) throw UsageError{"--library DIR is required"};
+  bool anyField = false;
+  for (const auto& group : options.fields)
+    for (const std::string& field : group) anyField = anyField || !field.empty();
+  if (!anyField) throw UsageError{"give at least one --must, --may or --not TEXT that is not empty"};
   return options;
 }
 
 // The field's bytes; says once when a field can never occur.
 std::string fieldBytes(const std::string& utf8, bool& warned) {
-  if (!warned && !utf8ToCp1251(utf8)) {
-    std::fprintf(stderr, "biblija: '%s' holds a character Windows-1251 cannot hold; it occurs in no verse\n",
-                 utf8.c_str());
+  if (const auto refusal = warned ? std::nullopt : firstUnencodable(utf8)) {
+    printMessage(stderr, "biblija", "'" + shownField(utf8) + "' " +
+                                        (refusal->length == 0 ? "is not valid UTF-8"
+                                                              : "holds a character Windows-1251 cannot hold") +
+                                        "; it occurs in no verse");
     warned = true;
   }
   return fieldFromUtf8(utf8);
@@ -121,7 +134,7 @@ class TerminalSink : public SearchSink {
   // Terminal output goes out in large blocks; gathered output stays for --output.
   void flush() {
     if (gather_) return;
-    std::fwrite(out_.data(), 1, out_.size(), stdout);
+    writeStandardOutput(out_);
     out_.clear();
   }
   const std::string& saved() const { return out_; }
@@ -136,17 +149,17 @@ class TerminalSink : public SearchSink {
 }  // namespace
 
 int searchCommand(const Arguments& args) {
-  for (const std::string& arg : args)
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kSearchUsage, stdout);
-      return kExitOk;
-    }
   Options options;
   try {
     options = parse(args);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "biblija search: %s\n\n%s", error.message.c_str(), kSearchUsage);
+    printMessage(stderr, "biblija search", error.message);
+    std::fprintf(stderr, "\n%s", kSearchUsage);
     return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(kSearchUsage, stdout);
+    return kExitOk;
   }
 
   bool warned = false;
@@ -163,13 +176,14 @@ int searchCommand(const Arguments& args) {
   const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
   sink.flush();
   sink.endProgress();
-  std::fflush(stdout);
 
-  if (options.output) {
+  // A run that failed leaves an existing file as it was; one that stopped
+  // after too many results keeps what it found.
+  if (options.output && outcome.status != SearchOutcome::Status::FileError) {
     try {
       writeFileAtomically(*options.output, sink.saved());
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "biblija search: %s\n", error.what());
+      printMessage(stderr, "biblija search", error.what());
       return kExitFileError;
     }
   }
@@ -178,7 +192,7 @@ int searchCommand(const Arguments& args) {
       std::fprintf(stderr, "%s\n", outcome.message.c_str());
       return kExitTooManyResults;
     case SearchOutcome::Status::FileError:
-      std::fprintf(stderr, "biblija search: %s\n", outcome.message.c_str());
+      printMessage(stderr, "biblija search", outcome.message);
       return kExitFileError;
     default:
       return kExitOk;

@@ -12,6 +12,9 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
+#include "cli/message_text.h"
+#include "cli/standard_error_capture.h"
+#include "cli/sword_module_files.h"
 #include "cli/sword_plain_text.h"
 
 namespace biblija::cli {
@@ -56,6 +59,7 @@ std::optional<int> catalogueRow(const char* osisBook) {
 }  // namespace
 
 std::vector<SwordModuleInfo> installedSwordBibles() {
+  checkSwordConfigFiles();
   const auto library = openLibrary();
   std::vector<SwordModuleInfo> bibles;
   for (const auto& [name, module] : library->getModules()) {
@@ -68,14 +72,16 @@ std::vector<SwordModuleInfo> installedSwordBibles() {
   return bibles;
 }
 
-SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
+SwordBible::SwordBible(const std::string& module) : library_((checkSwordConfigFiles(), openLibrary())) {
   module_ = library_->getModule(module.c_str());
   if (!module_)
-    throw SwordError("no SWORD module named '" + module +
+    throw SwordError("no SWORD module named '" + shownField(module) +
                      "' is installed; 'biblija build --list-sword' lists the installed Bibles");
   if (!isBible(*module_))
-    throw SwordError("the SWORD module '" + module + "' is not a Bible (it is of the type '" +
+    throw SwordError("the SWORD module '" + shownField(module) + "' is not a Bible (it is of the type '" +
                      module_->getType() + "')");
+  if (const char* dataPath = module_->getConfigEntry("AbsoluteDataPath"))
+    checkModuleIndexes(dataPath, module_->getConfigEntry("ModDrv") ? module_->getConfigEntry("ModDrv") : "");
 }
 
 SwordBible::~SwordBible() = default;
@@ -88,19 +94,28 @@ std::vector<std::string> SwordBible::forEachVerse(const std::function<void(const
   sword::VerseKey previous(*verseKey);
   bool anyBefore = false;
   std::vector<std::string> leftOut;
+  StandardErrorCapture readErrors;
+  const auto failOnReadError = [&] {
+    if (readErrors.anyWritten())
+      throw SwordError("the SWORD module '" + std::string(module_->getName()) + "' cannot be read at " +
+                       verseKey->getOSISRef() + ": " + shownField(readErrors.end()));
+  };
   for (verseKey->setPosition(sword::TOP); !verseKey->popError(); verseKey->increment()) {
     module_->setKey(verseKey);
     const char* const book = verseKey->getOSISBookName();
     const std::optional<int> row = catalogueRow(book);
     if (!row) {
       // Rendering is the slow part; these books need only be named.
-      if (!module_->getRawEntryBuf().length() || (!leftOut.empty() && leftOut.back() == book)) continue;
+      const bool empty = !module_->getRawEntryBuf().length();
+      failOnReadError();
+      if (empty || (!leftOut.empty() && leftOut.back() == book)) continue;
       leftOut.push_back(book);
       continue;
     }
     // Rendering a copy of the entry leaves a psalm's title, which is part of the
     // text, in its first verse; the headings option takes out all others.
     const sword::SWBuf rendered = module_->renderText(prepareRawText(module_->getRawEntry()).c_str());
+    failOnReadError();
     std::string text = plainVerseText(std::string_view(rendered.c_str(), rendered.length()));
     if (text.empty() || (anyBefore && module_->isLinked(&previous, verseKey))) continue;
     previous = *verseKey;

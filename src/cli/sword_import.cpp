@@ -1,31 +1,30 @@
 #include "sword_import.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
-#include <utilstr.h>
-
+#include "cli/message_text.h"
 #include "cli/sword_bible.h"
 #include "library/cp1251.h"
 
 namespace biblija::cli {
 namespace {
 
-// The first character of UTF-8 text that Windows-1251 cannot hold, as
-// "'æ' (U+00E6)".
-std::string firstUnencodable(const std::string& utf8) {
-  const auto* at = reinterpret_cast<const unsigned char*>(utf8.c_str());
-  while (*at) {
-    const auto* const start = at;
-    const auto codePoint = sword::getUniCharFromUTF8(&at);
-    const std::string character(reinterpret_cast<const char*>(start), std::size_t(at - start));
-    if (!utf8ToCp1251(character)) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", unsigned(codePoint));
-      return "'" + character + "' (" + code + ")";
-    }
+// What in a verse's UTF-8 text, which utf8ToCp1251 refused, Windows-1251
+// cannot hold: "'æ' (U+00E6), a character Windows-1251 cannot hold", or the
+// first byte that is not UTF-8.
+std::string unencodableReason(const std::string& utf8) {
+  const Utf8Refusal refusal = *firstUnencodable(utf8);
+  char code[16];
+  if (refusal.length == 0) {
+    std::snprintf(code, sizeof code, "0x%02X", unsigned(std::uint8_t(utf8[refusal.offset])));
+    return std::string("text that is not valid UTF-8 (byte ") + code + " at byte " +
+           std::to_string(refusal.offset + 1) + " of the verse)";
   }
-  return "a character";
+  std::snprintf(code, sizeof code, "U+%04X", unsigned(refusal.codePoint));
+  return "'" + shownField(utf8.substr(refusal.offset, refusal.length)) + "' (" + code +
+         "), a character Windows-1251 cannot hold";
 }
 
 std::string reference(const SwordVerse& verse) {
@@ -39,10 +38,9 @@ SwordText readSwordText(const std::string& module) {
   const std::vector<std::string> leftOut = SwordBible(module).forEachVerse([&](const SwordVerse& verse) {
     std::optional<std::string> text = utf8ToCp1251(verse.text);
     if (!text)
-      throw SwordError("SWORD module " + module + ": " + reference(verse) + " (book " +
+      throw SwordError("SWORD module " + shownField(module) + ": " + reference(verse) + " (book " +
                        std::to_string(verse.row + 1) + ", chapter " + std::to_string(verse.chapter) + ", verse " +
-                       std::to_string(verse.verse) + ") holds " + firstUnencodable(verse.text) +
-                       ", a character Windows-1251 cannot hold");
+                       std::to_string(verse.verse) + ") holds " + unencodableReason(verse.text));
     std::vector<Chapter>& chapters = result.text[std::size_t(verse.row)];
     if (chapters.empty() || chapters.back().number != verse.chapter) chapters.push_back(Chapter{verse.chapter, {}});
     chapters.back().verses.push_back(Verse{verse.verse, std::move(*text)});

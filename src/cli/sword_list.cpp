@@ -4,12 +4,22 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/message_text.h"
 #include "cli/sword_bible.h"
 
 namespace biblija::cli {
 
 int listSwordBibles() {
-  const std::vector<SwordModuleInfo> bibles = installedSwordBibles();
+  // Names and descriptions come from the modules' files: shown, never obeyed.
+  std::vector<SwordModuleInfo> bibles;
+  try {
+    bibles = installedSwordBibles();
+  } catch (const SwordError& error) {
+    printMessage(stderr, "biblija build", error.what());
+    return kExitFileError;
+  }
+  for (SwordModuleInfo& bible : bibles)
+    for (std::string* field : {&bible.name, &bible.language, &bible.description}) *field = withControlsEscaped(*field);
   if (bibles.empty()) {
     std::puts("No SWORD Bible module is installed.");
     return kExitOk;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "cli/commands.h"
+#include "cli/message_text.h"
 #include "cli/sword_bible.h"
 #include "cli/sword_list.h"
 #include "cli/sword_plugin.h"
@@ -47,7 +48,7 @@ int listSwordBibles() {
   try {
     return entry<ListSwordBiblesEntry>(kListSwordBiblesSymbol)();
   } catch (const SwordError& error) {
-    std::fprintf(stderr, "biblija build: %s\n", error.what());
+    printMessage(stderr, "biblija build", error.what());
     return kExitFileError;
   }
 }

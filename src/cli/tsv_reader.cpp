@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "cli/message_text.h"
 #include "library/cp1251.h"
 
 namespace biblija::cli {
@@ -28,29 +29,16 @@ std::optional<int> number(std::string_view field, int max) {
   return value;
 }
 
-// Why utf8ToCp1251 refused text: the first character without a Windows-1251
-// code, or the first byte that does not belong to a UTF-8 sequence.
+// Why utf8ToCp1251 refused text: the first byte that does not belong to a
+// valid UTF-8 sequence, or the first character without a Windows-1251 code.
 std::string unencodableReason(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = std::uint8_t(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string_view sequence = text.substr(i, length);
-    if (!utf8ToCp1251(sequence)) {
-      bool wellFormed = lead >= 0xC2 && lead <= 0xF4 && sequence.size() == length;
-      char32_t codePoint = lead & (0x7F >> length);
-      for (std::size_t k = 1; wellFormed && k < length; ++k) {
-        wellFormed = (std::uint8_t(sequence[k]) & 0xC0) == 0x80;
-        codePoint = (codePoint << 6) | (std::uint8_t(sequence[k]) & 0x3F);
-      }
-      if (!wellFormed)
-        return "the text is not valid UTF-8 (byte 0x" + hex(lead, 2) + " at byte " + std::to_string(i + 1) +
-               " of the text)";
-      return "'" + std::string(sequence) + "' (U+" + hex(unsigned(codePoint), 4) +
-             ") is a character Windows-1251 cannot hold";
-    }
-    i += length;
-  }
-  return "the text cannot be converted to Windows-1251";
+  const auto refusal = firstUnencodable(text);
+  if (!refusal) return "the text cannot be converted to Windows-1251";
+  if (refusal->length == 0)
+    return "the text is not valid UTF-8 (byte 0x" + hex(std::uint8_t(text[refusal->offset]), 2) + " at byte " +
+           std::to_string(refusal->offset + 1) + " of the text)";
+  return "'" + shownField(text.substr(refusal->offset, refusal->length)) + "' (U+" +
+         hex(unsigned(refusal->codePoint), 4) + ") is a character Windows-1251 cannot hold";
 }
 
 std::optional<char> controlCharacter(std::string_view cp1251) {
@@ -84,11 +72,11 @@ class Reader {
     const auto fields = splitFields(line);
     if (!fields) fail("expected four fields separated by tabs: book, chapter, verse, text");
     const auto book = number(fields->book, kBookCount);
-    if (!book) fail("book '" + std::string(fields->book) + "' is not a number from 1 to 66");
+    if (!book) fail("book '" + shownField(fields->book) + "' is not a number from 1 to 66");
     const auto chapter = number(fields->chapter, kMaxChapterOrVerse);
-    if (!chapter) fail("chapter '" + std::string(fields->chapter) + "' is not a number from 1 to 999");
+    if (!chapter) fail("chapter '" + shownField(fields->chapter) + "' is not a number from 1 to 999");
     const auto verse = number(fields->verse, kMaxChapterOrVerse);
-    if (!verse) fail("verse '" + std::string(fields->verse) + "' is not a number from 1 to 999");
+    if (!verse) fail("verse '" + shownField(fields->verse) + "' is not a number from 1 to 999");
 
     const std::tuple<int, int, int> key{*book, *chapter, *verse};
     if (key <= last_)

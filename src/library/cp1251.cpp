@@ -45,25 +45,46 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+Utf8Character utf8CharacterAt(std::string_view utf8, std::size_t at) {
+  const auto lead = std::uint8_t(utf8[at]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                                   ? 4
+                                                                                              : 0;
+  if (length == 0 || length > utf8.size() - at) return {0, 0};
+  char32_t cp = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto cont = std::uint8_t(utf8[at + k]);
+    if ((cont & 0xC0) != 0x80) return {0, 0};
+    cp = (cp << 6) | (cont & 0x3F);
+  }
+  constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};  // below these a form is overlong
+  if (cp < kLeast[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return {0, 0};
+  return {cp, length};
+}
+
 std::optional<std::string> utf8ToCp1251(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = std::uint8_t(utf8[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= utf8.size()) return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto cont = std::uint8_t(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    const auto byte = encodeCodePoint(cp);
+    const Utf8Character character = utf8CharacterAt(utf8, i);
+    if (character.length == 0) return std::nullopt;
+    const auto byte = encodeCodePoint(character.codePoint);
     if (!byte) return std::nullopt;
     out += *byte;
-    i += extra + 1;
+    i += character.length;
   }
   return out;
+}
+
+std::optional<Utf8Refusal> firstUnencodable(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Character character = utf8CharacterAt(utf8, i);
+    if (character.length == 0) return Utf8Refusal{i, 0, 0};
+    if (!encodeCodePoint(character.codePoint)) return Utf8Refusal{i, character.length, character.codePoint};
+    i += character.length;
+  }
+  return std::nullopt;
 }
 
 void appendCp1251AsUtf8(std::string& out, std::string_view cp1251) {

@@ -63,8 +63,12 @@ std::vector<fs::path> listPageFiles(const fs::path& folder) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + std::strerror(errno));
   std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = ::readdir(dir.get())) {
+  for (;;) {
+    // Set before each call: only then does errno after a null entry tell an
+    // error from the end (the stat of a broken link in between sets it).
+    errno = 0;
+    const dirent* const entry = ::readdir(dir.get());
+    if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name.starts_with('.')) continue;
     bool regular = entry->d_type == DT_REG;

@@ -1,7 +1,10 @@
 #include "page.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +19,16 @@ constexpr std::string_view kAnchorEnd = "</a>";
 constexpr std::size_t kVerseTextBlankFrom = 14;  // position 15, counted from 0
 constexpr std::size_t kVerseTextEndFrom = 17;    // position 18, counted from 0
 
+[[noreturn]] void failWith(const char* what, const std::filesystem::path& file, const std::string& reason) {
+  throw LibraryError(std::string(what) + " \"" + file.string() + "\": " + reason);
+}
+
 [[noreturn]] void fail(const char* what, const std::filesystem::path& file) {
-  throw LibraryError(std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno));
+  failWith(what, file, std::strerror(errno));
+}
+
+std::string tooLarge(std::size_t maxSize) {
+  return "it holds more than " + std::to_string(maxSize >> 20) + " MiB";
 }
 
 // The first c in [from, to), or to.
@@ -26,33 +37,56 @@ const char* find(const char* from, const char* to, char c) {
   return hit ? static_cast<const char*>(hit) : to;
 }
 
+// Only a regular file is read: a device or a FIFO may never end, or block.
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
+std::string_view readRegularFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize,
+                                 bool endAtNul) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) fail("Cannot open file", file);
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info;
+  if (::fstat(fd, &info) != 0) fail("Cannot read file", file);
+  if (!S_ISREG(info.st_mode)) failWith("Cannot read file", file, "not a regular file");
+  if (!endAtNul && std::uint64_t(info.st_size) > maxSize) failWith("Cannot read file", file, tooLarge(maxSize));
+  // Room for the size fstat tells and one byte more, so that a page takes one
+  // read and the read that sees its end.
+  const std::size_t expected =
+      std::min<std::size_t>(info.st_size > 0 ? std::size_t(info.st_size) + 1 : 65536, maxSize + 1);
+  std::size_t size = 0;
+  try {
+    if (buffer.size() < expected) buffer.resize(expected);
+    for (;;) {
+      if (size == buffer.size()) buffer.resize(std::min(size * 2, maxSize + 1));
+      const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        fail("Cannot read file", file);
+      }
+      if (n == 0) break;
+      if (const void* nul = endAtNul ? std::memchr(buffer.data() + size, 0, std::size_t(n)) : nullptr) {
+        size = std::size_t(static_cast<const char*>(nul) - buffer.data());
+        break;
+      }
+      size += std::size_t(n);
+      if (size > maxSize) failWith("Cannot read file", file, tooLarge(maxSize));
+    }
+  } catch (const std::bad_alloc&) {
+    failWith("Cannot read file", file, "not enough memory");
+  }
+  return std::string_view(buffer.data(), size);
+}
+
 }  // namespace
 
 std::string_view readFile(const std::filesystem::path& file, std::string& buffer) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail("Cannot open file", file);
-  // Room for the size fstat tells and one byte more, so that a page takes one
-  // read and the read that sees its end.
-  struct stat info;
-  const std::size_t expected =
-      ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 65536;
-  if (buffer.size() < expected) buffer.resize(expected);
-  std::size_t size = 0;
-  for (;;) {
-    if (size == buffer.size()) buffer.resize(size * 2);
-    const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      fail("Cannot read file", file);
-    }
-    if (n == 0) break;
-    size += std::size_t(n);
-  }
-  ::close(fd);
-  return std::string_view(buffer.data(), size);
+  return readRegularFile(file, buffer, kMaxPageSize, true);
+}
+
+std::string_view readWholeFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize) {
+  return readRegularFile(file, buffer, maxSize, false);
 }
 
 void splitLines(std::string_view text, std::vector<std::string_view>& lines) {

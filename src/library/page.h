@@ -12,11 +12,21 @@ namespace biblija {
 inline constexpr std::size_t kPageHeadLines = 8;
 inline constexpr std::size_t kPageFootLines = 16;
 
-// Reads a file whole into buffer and returns its bytes, a view into buffer.
-// The buffer only grows, so reading page after page into one buffer costs no
-// allocation or clearing once it has held the largest page. Throws
-// LibraryError naming the file when it cannot be opened or read.
+// The most a chapter page may hold before its text ends: the longest chapter
+// of a real Bible takes well under 100 KB.
+inline constexpr std::size_t kMaxPageSize = std::size_t(8) << 20;
+
+// Reads a chapter page into buffer and returns its text, a view into buffer:
+// the bytes up to the first NUL, where a page's text ends. The buffer only
+// grows, so reading page after page into one buffer costs no allocation or
+// clearing once it has held the largest page. Throws LibraryError naming the
+// file when it is not a regular file, cannot be opened or read, or holds more
+// than kMaxPageSize bytes before its first NUL.
 std::string_view readFile(const std::filesystem::path& file, std::string& buffer);
+
+// Reads a regular file whole, as readFile does but without ending at a NUL;
+// more than maxSize bytes are an error.
+std::string_view readWholeFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize);
 
 // Splits text into lines at CR LF, lone LF or lone CR. A NUL ends the text;
 // a break at the very end adds no empty line. The views point into text.

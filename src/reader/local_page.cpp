@@ -7,6 +7,8 @@
 
 #include "library/cp1251.h"
 #include "library/file_names.h"
+#include "library/library_error.h"
+#include "library/page.h"
 
 namespace biblija {
 namespace {
@@ -19,6 +21,16 @@ constexpr int kHeadLength = 4096;
 QString resolvedLocalPath(const QString& path) {
   const std::filesystem::path asked(QFile::encodeName(path).toStdString());
   return QFile::decodeName(QByteArray::fromStdString(resolveIgnoringCase(asked).native()));
+}
+
+std::optional<QByteArray> readLocalFile(const QString& path) {
+  std::string buffer;
+  try {
+    const std::string_view bytes = readWholeFile(QFile::encodeName(path).toStdString(), buffer, kMaxPageSize);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+  } catch (const LibraryError&) {
+    return std::nullopt;
+  }
 }
 
 QString decodePage(const QByteArray& bytes) {

@@ -1,7 +1,6 @@
 #include "web_browser.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -40,10 +39,10 @@ void WebBrowser::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   const QUrl url = name.isRelative() ? source().resolved(name) : name;
   const QString asked = url.isLocalFile() ? url.toLocalFile() : url.toString();
-  QFile file(resolvedLocalPath(asked));
-  const bool readable = url.isLocalFile() && file.open(QIODevice::ReadOnly);
-  if (type == QTextDocument::HtmlResource) return readable ? decodePage(file.readAll()) : missingPageHtml(asked);
-  return readable ? QVariant(file.readAll()) : QVariant();
+  const std::optional<QByteArray> bytes =
+      url.isLocalFile() ? readLocalFile(resolvedLocalPath(asked)) : std::nullopt;
+  if (type == QTextDocument::HtmlResource) return bytes ? decodePage(*bytes) : missingPageHtml(asked);
+  return bytes ? QVariant(*bytes) : QVariant();
 }
 
 void WebBrowser::markShownPage(const QUrl& address) {

@@ -27,6 +27,14 @@ void ResultFileSaver::write(const QString& path, const QList<QByteArray>& lines)
       QStringLiteral("Cannot create file %1").arg(QFileInfo(path).absoluteFilePath());
   const QString writeError = QStringLiteral("Stream write error");
 
+  // A FIFO or a device is never renamed over (nor opened: a FIFO would
+  // block the window); QSaveFile keeps a regular file's permissions and
+  // writes through a symbolic link to its target.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isFile()) {
+    showError_(cannotCreate);
+    return;
+  }
   QSaveFile file(path);
   // Unbuffered, so that a short write shows here: a buffered one could end
   // short at commit and still put the cut file in place.

@@ -11,8 +11,20 @@ struct ProcessResult {
   std::string err;
 };
 
+// Where the process's standard output goes.
+enum class StandardOutput {
+  Captured,  // into ProcessResult::out
+  Full,      // /dev/full: every write fails with ENOSPC
+  Closed,    // no descriptor 1 at all
+};
+
 // Runs the biblija executable with args (stdin empty) and waits for it.
-ProcessResult runBiblija(const std::vector<std::string>& args);
+ProcessResult runBiblija(const std::vector<std::string>& args,
+                         StandardOutput output = StandardOutput::Captured);
+
+// Starts the biblija executable with args, its standard streams on
+// /dev/null, and returns its process id without waiting.
+int startBiblija(const std::vector<std::string>& args);
 
 // The bytes of a file, empty when it cannot be read.
 std::string fileBytes(const std::string& path);

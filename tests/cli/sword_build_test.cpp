@@ -2,6 +2,10 @@
 // tests write themselves and on Debian's World English Bible and KJV.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
 #include "biblija_process.h"
 #include "library/cp1251.h"
 #include "sword_fixture_library.h"
@@ -125,6 +129,95 @@ TEST(SwordBuild, KingJamesVersionIsRefusedAtItsFirstLetterWindows1251CannotHold)
             "biblija build: SWORD module engKJV2006eb: Matt.22.21 (book 40, chapter 22, verse 21) holds 'æ' "
             "(U+00E6), a character Windows-1251 cannot hold\n");
   EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace biblija::testing
+
+namespace biblija::testing {
+namespace {
+
+fs::path swordLibrary() { return std::getenv("SWORD_PATH"); }
+fs::path dataFolder(const std::string& module) { return swordLibrary() / "modules/texts/rawtext" / module; }
+
+TEST(SwordBuild, ADamagedModuleIsAnErrorAndWritesNothing) {
+  const SwordFixtureLibrary sword;
+  const std::vector<FixtureVerse> verses{{"Gen 1:1", "In the beginning.", ""}, {"Gen 1:2", "And the earth.", ""}};
+  sword.addBible("Cut", "en", "Truncated", verses);
+  fs::resize_file(dataFolder("Cut") / "ot", 5);
+  sword.addBible("Absurd", "en", "Offsets past the data", verses);
+  {
+    std::fstream index(dataFolder("Absurd") / "ot.vss", std::ios::in | std::ios::out | std::ios::binary);
+    index.seekp(6 * 5);  // the entry of a verse: start and size
+    index.write("\xF0\xFF\xFF\xFF\xFF\xFF", 6);
+  }
+  for (const std::string module : {"Cut", "Absurd"}) {
+    const TempDir dir;
+    const ProcessResult result =
+        runBiblija({"build", "--from-sword", module, "--output", (dir.path() / "Biblija").string()});
+    EXPECT_EQ(result.status, 1) << module;
+    EXPECT_TRUE(contains(result.err, "/ot.vss\" points past the end of \"ot\"")) << result.err;
+    EXPECT_TRUE(contains(result.err, "the module is damaged")) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(fs::is_empty(dir.path())) << module;
+  }
+}
+
+TEST(SwordBuild, DataSwordCannotReadIsAnErrorNamingTheVerseAndWritesNothing) {
+  const SwordFixtureLibrary sword;
+  const fs::path data = sword.addCompressedBible(
+      "Packed", {{"Gen 1:1", "In the beginning.", ""}, {"Exod 1:1", "These are the names.", ""}});
+  const TempDir dir;
+  const std::vector<std::string> build{"build", "--from-sword", "Packed", "--output", (dir.path() / "B").string()};
+  ASSERT_EQ(runBiblija(build).status, 0);  // whole, it builds
+  fs::remove_all(dir.path() / "B");
+  {
+    // The sizes stay right, the compressed bytes of the first block do not.
+    std::fstream blocks(data / "ot.bzz", std::ios::in | std::ios::out | std::ios::binary);
+    blocks.write(std::string(8, '\xFF').data(), 8);
+  }
+  const ProcessResult result = runBiblija(build);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.err.starts_with("biblija build: the SWORD module 'Packed' cannot be read at Gen.1.1: "))
+      << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(SwordBuild, AConfFileThatIsNoRegularFileIsNeverRead) {
+  for (const bool fifo : {true, false}) {
+    const SwordFixtureLibrary sword;
+    sword.addBible("Eng", "en", "A test Bible", {{"Gen 1:1", "In the beginning.", ""}});
+    const fs::path conf = swordLibrary() / "mods.d/trap.conf";
+    if (fifo)
+      ASSERT_EQ(::mkfifo(conf.c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", conf);
+    const TempDir dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"build", "--list-sword"},
+          {"build", "--from-sword", "Eng", "--output", (dir.path() / "Biblija").string()}}) {
+      const ProcessResult result = runBiblija(args);  // SWORD would wait or read for ever
+      EXPECT_EQ(result.status, 1) << args[1];
+      EXPECT_EQ(result.err, "biblija build: the SWORD configuration file \"" + conf.string() +
+                                "\" is not a regular file; SWORD would wait for it or read it for ever\n");
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+}
+
+TEST(SwordBuild, BytesOfAModuleAreReportedAsTheyAreAndNeverReachTheTerminal) {
+  const SwordFixtureLibrary sword;
+  sword.addBible("Bad", "en", "Stray \x1B[2J bytes", {{"Gen 1:1", "In the \xFC beginning.", ""}});
+  const ProcessResult listed = runBiblija({"build", "--list-sword"});
+  EXPECT_EQ(listed.out, "Bad  en  Stray \\x1B[2J bytes\n");
+  const TempDir dir;
+  const ProcessResult built =
+      runBiblija({"build", "--from-sword", "Bad", "--output", (dir.path() / "Biblija").string()});
+  EXPECT_EQ(built.status, 1);
+  EXPECT_EQ(built.err,
+            "biblija build: SWORD module Bad: Gen.1.1 (book 1, chapter 1, verse 1) holds text that is not valid "
+            "UTF-8 (byte 0xFC at byte 8 of the verse)\n");
 }
 
 }  // namespace

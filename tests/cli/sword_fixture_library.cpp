@@ -4,6 +4,8 @@
 
 #include <rawcom.h>
 #include <rawtext.h>
+#include <zipcomprs.h>
+#include <ztext.h>
 #include <versekey.h>
 
 namespace fs = std::filesystem;
@@ -61,6 +63,27 @@ void SwordFixtureLibrary::addBible(const std::string& name, const std::string& l
       module.linkEntry(&source);
     }
   }
+}
+
+fs::path SwordFixtureLibrary::addCompressedBible(const std::string& name,
+                                                const std::vector<FixtureVerse>& verses) const {
+  const std::string dataPath = "modules/texts/ztext/" + name + "/";
+  fs::create_directories(dir_.path() / dataPath);
+  dir_.write("mods.d/" + name + ".conf", "[" + name + "]\nDataPath=./" + dataPath +
+                                             "\nModDrv=zText\nCompressType=ZIP\nBlockType=BOOK\n"
+                                             "SourceType=OSIS\nEncoding=UTF-8\nVersification=KJVA\nLang=en\n"
+                                             "Description=Compressed\n");
+  const std::string path = (dir_.path() / dataPath).string();
+  sword::zText::createModule(path.c_str(), BOOKBLOCKS, "KJVA");
+  {
+    sword::zText module(path.c_str(), nullptr, nullptr, BOOKBLOCKS, new sword::ZipCompress(), nullptr,
+                        sword::ENC_UTF8, sword::DIRECTION_LTR, sword::FMT_OSIS, nullptr, "KJVA");
+    for (const FixtureVerse& verse : verses) {
+      module.setKeyText(verse.reference.c_str());
+      module.setEntry(verse.raw.c_str());
+    }
+  }  // the last block is written when the module closes
+  return dir_.path() / dataPath;
 }
 
 void SwordFixtureLibrary::addCommentary(const std::string& name) const {

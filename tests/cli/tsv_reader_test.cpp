@@ -76,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"1\t1\t1\tа\n1\t1\t2\tмолитва ŋ\n", 2, "'ŋ' (U+014B) is a character Windows-1251 cannot hold"},
         BadText{"1\t1\t1\tа \xFF б", 1, "not valid UTF-8 (byte 0xFF at byte 4 of the text)"},
         BadText{"1\t1\t1\tа \xD0", 1, "not valid UTF-8"},
+        BadText{"1\t1\t1\tа\n1\t1\t2\t\xC1\x81", 2, "not valid UTF-8 (byte 0xC1 at byte 1 of the text)"},
+        BadText{"1\t1\t1\tx\xE0\x81\x81", 1, "not valid UTF-8 (byte 0xE0 at byte 2 of the text)"},
+        BadText{"1\t1\t1\t\xC0\xBC", 1, "not valid UTF-8 (byte 0xC0"},
+        BadText{"1\t1\t1\t\xED\xA0\x80", 1, "not valid UTF-8 (byte 0xED"},
+        BadText{"1\t1\t1\t\xF0\x80\x81\x81", 1, "not valid UTF-8 (byte 0xF0"},
         BadText{"1\t1\t1\tзвоно\x07", 1, "control character U+0007"},
         BadText{"1\t1\t1\tа\rб", 1, "control character U+000D"}));
 

@@ -23,6 +23,24 @@ TEST(Cp1251, TextItCannotHoldIsRefused) {
     EXPECT_EQ(utf8ToCp1251(text).has_value(), std::string(text) == "€ ok") << text;
 }
 
+TEST(Cp1251, OverlongFormsSurrogatesAndCodePointsPastTheLastAreNoUtf8) {
+  // Each would decode to a character Windows-1251 holds ("A", "<", "/", U+0410)
+  // or to one past Unicode, were the form not checked.
+  for (const char* text : {"\xC1\x81", "\xC0\xBC", "\xE0\x81\x81", "\xE0\x80\xAF", "\xF0\x80\x81\x81",
+                           "\xE0\x90\x90", "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80"}) {
+    EXPECT_EQ(utf8ToCp1251(text), std::nullopt) << text;
+    const auto refusal = firstUnencodable(std::string("ok") + text);
+    ASSERT_TRUE(refusal.has_value()) << text;
+    EXPECT_EQ(refusal->offset, 2u);
+    EXPECT_EQ(refusal->length, 0u) << "reported as invalid UTF-8: " << text;
+  }
+  EXPECT_EQ(utf8ToCp1251("\xD0\x90\xE2\x82\xAC"), "\xC0\x88");  // the shortest forms still pass
+  const auto unencodable = firstUnencodable("a\xC3\xA4");
+  ASSERT_TRUE(unencodable.has_value());
+  EXPECT_EQ(unencodable->length, 2u);
+  EXPECT_EQ(unencodable->codePoint, U'\u00E4');
+}
+
 TEST(Cp1251, UnassignedByteDecodesToReplacementCharacter) {
   EXPECT_EQ(cp1251ToUtf8("a\x98z"), "a\xEF\xBF\xBDz");
 }

@@ -29,6 +29,26 @@ TEST(FileNames, BookFolderListsVisibleRegularFilesByNameIgnoringCase) {
   EXPECT_EQ(names, (std::vector<std::string>{"A.htm", "a2.htm", "b.htm", "c.TXT"}));
 }
 
+TEST(FileNames, BrokenLinksAndOtherEntriesThatAreNoFilesAreSkipped) {
+  // Each entry that is no regular file is skipped however the folder lists
+  // it, also when it is the last one read (only broken links in a folder).
+  const std::vector<std::vector<std::string>> folders{{"gone.htm"}, {"gone.htm", "01.htm", "also-gone.htm"}};
+  for (const auto& links : folders) {
+    TempDir dir;
+    dir.write("01.htm", "page");
+    for (const std::string& link : links)
+      if (link != "01.htm") fs::create_symlink(dir.path() / ("missing-" + link), dir.path() / link);
+    fs::create_directory_symlink("/", dir.path() / "root-link.htm");
+    std::vector<std::string> names;
+    for (const fs::path& file : listPageFiles(dir.path())) names.push_back(file.filename());
+    EXPECT_EQ(names, std::vector<std::string>{"01.htm"}) << links.size();
+  }
+  TempDir onlyLinks;
+  fs::create_symlink(onlyLinks.path() / "missing", onlyLinks.path() / "a.htm");
+  fs::create_symlink(onlyLinks.path() / "missing", onlyLinks.path() / "b.htm");
+  EXPECT_TRUE(listPageFiles(onlyLinks.path()).empty());
+}
+
 TEST(FileNames, MissingFolderIsAnErrorNamingIt) {
   TempDir dir;
   try {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "library/library_error.h"
 #include "library/page.h"
+#include "temp_dir.h"
 
 namespace biblija {
 namespace {
@@ -20,6 +24,52 @@ TEST(PageLines, BreaksAtEveryKindOfLineEnd) {
   EXPECT_EQ(split("\r\n"), (Lines{""}));
   EXPECT_EQ(split(""), Lines{});
   EXPECT_EQ(split(std::string_view("a\nb\0c\nd", 7)), (Lines{"a", "b"}));  // NUL ends the text
+}
+
+// The reason readFile gives for refusing file, or "" when it read it.
+std::string refusal(const std::filesystem::path& file) {
+  std::string buffer;
+  try {
+    readFile(file, buffer);
+    return "";
+  } catch (const LibraryError& error) {
+    const std::string message = error.what();
+    return message.substr(message.rfind(": ") + 2);
+  }
+}
+
+TEST(PageFile, OnlyARegularFileOfBoundedTextIsRead) {
+  namespace fs = std::filesystem;
+  const testing::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.htm").c_str(), 0600), 0);  // opening it must not wait for a writer
+  fs::create_symlink("/dev/zero", dir.path() / "zero.htm");
+  fs::create_directory(dir.path() / "folder.htm");
+  const fs::path tooLong = dir.write("long.htm", std::string(kMaxPageSize + 1, 'x'));
+  const struct {
+    fs::path file;
+    std::string_view reason;
+  } cases[] = {
+      {dir.path() / "fifo.htm", "not a regular file"},
+      {dir.path() / "zero.htm", "not a regular file"},
+      {dir.path() / "folder.htm", "not a regular file"},
+      {tooLong, "it holds more than 8 MiB"},
+      {dir.path() / "missing.htm", "No such file or directory"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusal(c.file), c.reason) << c.file;
+}
+
+TEST(PageFile, TheTextEndsAtTheFirstNulHoweverLargeTheFile) {
+  namespace fs = std::filesystem;
+  const testing::TempDir dir;
+  // A page of some lines, then a NUL and far more than a page may hold.
+  const fs::path sparse = dir.write("sparse.htm", std::string("a\r\nb\r\n\0tail", 11));
+  fs::resize_file(sparse, std::uintmax_t(3) << 30);  // costs no disk
+  const fs::path exact = dir.write("exact.htm", std::string(kMaxPageSize, 'x'));
+  std::string buffer;
+  EXPECT_EQ(readFile(sparse, buffer), "a\r\nb\r\n");
+  EXPECT_LT(buffer.size(), 2 * kMaxPageSize);
+  EXPECT_EQ(readFile(exact, buffer).size(), kMaxPageSize);
+  EXPECT_THROW(readWholeFile(sparse, buffer, kMaxPageSize), LibraryError);  // without the NUL rule: too large
 }
 
 TEST(PageLines, HeadAndFootAreNeverSearched) {

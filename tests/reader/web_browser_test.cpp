@@ -17,7 +17,10 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <sys/stat.h>
+
 #include "library/cp1251.h"
+#include "library/page.h"
 #include "reader/local_page.h"
 #include "reader/web_browser.h"
 #include "temp_dir.h"
@@ -181,6 +184,20 @@ TEST_F(Browser, AMissingPageShowsAnErrorPageNamingThePath) {
   browser.Navigate(missing + "#3");
   EXPECT_TRUE(shown().contains(missing)) << shown().toStdString();
   EXPECT_TRUE(shown().contains("Stranica nije pronadjena"));
+}
+
+TEST_F(Browser, APageThatIsNoRegularFileOrTooLargeShowsTheErrorPageAtOnce) {
+  // A FIFO would block the window until something wrote to it, /dev/zero
+  // would fill the memory, and so would a page of gigabytes.
+  ASSERT_EQ(::mkfifo((library.path() / "Biblija/01_1MO/011MO003.htm").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", library.path() / "Biblija/01_1MO/011MO004.htm");
+  const auto huge = library.write("Biblija/01_1MO/011MO005.htm", "<p>huge</p>");
+  std::filesystem::resize_file(huge, kMaxPageSize + 1);  // sparse: costs no disk
+  for (const char* page : {"Biblija/01_1MO/011MO003.htm", "Biblija/01_1MO/011mo004.htm", "Biblija/01_1MO/011MO005.htm"}) {
+    browser.Navigate(path(page) + "#3");
+    EXPECT_TRUE(shown().contains("Stranica nije pronadjena")) << page;
+    EXPECT_TRUE(shown().contains(path(page))) << page;
+  }
 }
 
 TEST_F(Browser, FollowsLinksBetweenThePagesWhateverTheirLetterCase) {

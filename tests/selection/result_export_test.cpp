@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -178,6 +179,35 @@ TEST_F(Saver, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {
   EXPECT_FALSE(fs::exists(dir.path() / "missing"));
   EXPECT_EQ(fileBytes(dir.path() / longName), "old content");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(Saver, NeverPutsAFileInPlaceOfAFifoOrADevice) {
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", dir.path() / "pipe-link");
+  for (const std::string name : {"pipe", "pipe-link"}) {
+    errors.clear();
+    answer = path(name);
+    saver.save(kOneHit);  // a FIFO opened for writing would block here
+    EXPECT_EQ(errors, std::vector<QString>{"Cannot create file " + path(name)}) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "pipe-link"));
+}
+
+TEST_F(Saver, KeepsTheReplacedFilesPermissionsAndLinks) {
+  dir.write("private.txt", "old");
+  fs::permissions(dir.path() / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
+  dir.write("real.txt", "old");
+  fs::create_symlink("real.txt", dir.path() / "link.txt");
+  for (const std::string name : {"private.txt", "link.txt"}) {
+    answer = path(name);
+    saver.save(kOneHit);
+  }
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(fs::status(dir.path() / "private.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fileBytes(dir.path() / "private.txt"), resultFileBytes(kOneHit).toStdString());
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
+  EXPECT_EQ(fileBytes(dir.path() / "real.txt"), resultFileBytes(kOneHit).toStdString());
 }
 
 // Files may grow to a few bytes only while it lives: writing past that fails
