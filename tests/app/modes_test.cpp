@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "library/catalogue.h"
@@ -121,7 +122,10 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
     EXPECT_EQ(checkedBooks(), 27);
 
     enter();
+    QSignalSpy clearSelection(form->findChild<QAction*>(QStringLiteral("Obrisiselektovaneknjige1")),
+                              &QAction::triggered);
     pressKey(Qt::Key_F10);
+    EXPECT_EQ(clearSelection.count(), 1);  // the command ran once, as the key's own
     EXPECT_EQ(checkedBooks(), 0);
     EXPECT_EQ(form->menuBar()->activeAction(), nullptr);  // F10 does not open the menu bar
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -2,6 +2,7 @@
 // result list against the core's lines, progress and status, the repeat
 // rules and the failures.
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTest>
 
@@ -80,13 +81,15 @@ class SearchTest : public WindowTest {
 TEST_F(SearchTest, EnterInAFieldFillsTheListWithTheCoresLines) {
   field("Edit3").setFocus();
   typeText(&field("Edit3"), QStringLiteral("Бог"));
+  QSignalSpy returnSeenByTheField(&field("Edit3"), &QLineEdit::returnPressed);
   QTest::keyClick(&field("Edit3"), Qt::Key_Return);
 
   Query query;
   query.edit3 = cp1251("Бог");
   EXPECT_EQ(listLines(), coreLines(query, 505 / 7));
   EXPECT_EQ(listLines().size(), 6u);
-  EXPECT_EQ(field("Edit3").text(), "Бог");  // Enter was consumed
+  EXPECT_EQ(field("Edit3").text(), "Бог");
+  EXPECT_EQ(returnSeenByTheField.count(), 0);  // Enter was consumed
   EXPECT_EQ(status(), "Пронађених стихова: 2");
   EXPECT_EQ(progress(), 100);
   EXPECT_EQ(form->searchSession().lastQuery(), query);
@@ -111,11 +114,29 @@ TEST_F(SearchTest, TheSearchButtonSearchesAndWrapsAtTheListsWidth) {
 }
 
 TEST_F(SearchTest, EnterInEachOfTheSixFieldsSearches) {
-  for (const char* name : {"Edit3", "Edit31", "Edit1", "Edit2", "Edit4", "Edit41"}) {
+  // A word per field, each giving a list of its own, so that nothing left
+  // over from the field before can pass for this field's search.
+  struct Case {
+    const char* field;
+    const char* word;
+    std::string Query::*member;
+  };
+  const Case cases[] = {{"Edit3", "небо", &Query::edit3},   {"Edit31", "светлост", &Query::edit31},
+                        {"Edit1", "Бог", &Query::edit1},    {"Edit2", "земља", &Query::edit2},
+                        {"Edit4", "земљ", &Query::edit4},   {"Edit41", "Бог", &Query::edit41}};
+  std::vector<std::string> previous;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
     QTest::mouseClick(control("SpeedButton2"), Qt::LeftButton);  // empties all six
-    enterInto(name, QStringLiteral("земљ"));
-    EXPECT_FALSE(listLines().empty()) << name;
-    EXPECT_EQ(form->searchSession().lastQuery().allEmpty(), false) << name;
+    enterInto(c.field, QString::fromUtf8(c.word));
+    Query query;
+    query.*c.member = cp1251(c.word);
+    EXPECT_EQ(form->searchSession().lastQuery(), query);
+    const std::vector<std::string> expected = coreLines(query, 505 / 7);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_NE(expected, previous);
+    EXPECT_EQ(listLines(), expected);
+    previous = expected;
   }
 }
 

@@ -54,17 +54,22 @@ class ProgressBarTest : public ::testing::Test {
 };
 
 TEST(ProgressBarProperties, ConstructorValuesAndStoredDefaults) {
+  // Written out value by value, in declaration order: system colours as
+  // $800000nn, plain ones as $BBGGRR.
+  const TALProgressBarProperties constructed{
+      TColor(0x8000000F), QImage(), TColor(0x008000), TColor(0x00FFFF), TColor(0x0000FF),
+      cs3Colors,          TColor(0x80000010), TColor(0x80000014), pdLeftToRight,
+      100,                0,                  0,                  QString(), QStringLiteral("%"),
+      true,               true,               TColor(0x80000008)};
   const TALProgressBar bar;
-  EXPECT_EQ(bar.properties(), TALProgressBar::constructorValues());
+  EXPECT_EQ(bar.properties(), constructed);
+  EXPECT_EQ(TALProgressBar::constructorValues(), constructed);
   EXPECT_EQ(bar.size(), QSize(200, 20));
-  EXPECT_EQ(bar.backgroundColor(), clBtnFace);
-  EXPECT_EQ(bar.barColorStyle(), cs3Colors);
-  EXPECT_EQ(bar.posTextSuffix(), QStringLiteral("%"));
 
-  TALProgressBarProperties differing = TALProgressBar::constructorValues();
-  differing.backgroundColor = clBlack;
-  differing.posTextSuffix.clear();
-  EXPECT_EQ(TALProgressBar::storedDefaults(), differing);
+  TALProgressBarProperties stored = constructed;
+  stored.backgroundColor = TColor(0);
+  stored.posTextSuffix = QString();
+  EXPECT_EQ(TALProgressBar::storedDefaults(), stored);
 }
 
 TEST(ProgressBarProperties, EnumerationOrdinals) {
