@@ -13,6 +13,7 @@
 #include "library/cp1251.h"
 #include "result_list_view.h"
 #include "search/search_run.h"
+#include "selection/check_list_box.h"
 #include "selection/result_roles.h"
 #include "window_fixture.h"
 
@@ -72,6 +73,11 @@ class SearchTest : public WindowTest {
     field(name).setFocus();
     field(name).setText(text);
     QTest::keyClick(&field(name), Qt::Key_Return);
+  }
+
+  void checkOnly(std::initializer_list<int> rows) const {
+    pressKey(Qt::Key_F10);
+    for (int row : rows) control<CheckListBox>("CheckListBox1")->setChecked(row, true);
   }
 
   QString status() const { return control<TmyLabel3d>("Label1")->caption(); }
@@ -194,7 +200,9 @@ TEST_F(SearchTest, NoBookCheckedEmptiesTheListAndKeepsTheStatus) {
 
 TEST_F(SearchTest, TooManyResultsStopWithTheMessageAndKeepTheLines) {
   std::vector<std::string> verses(11000, verseLine(1, "Мноштво."));
+  writePage("01_1MO/011MO003.htm", {verseLine(1, "Мноштво звезда.")});
   writePage("02_2MO/022MO001.htm", verses);
+  checkOnly({0, 1});  // 90 chapters
   enterInto("Edit3", QStringLiteral("Мноштво"));
 
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -202,16 +210,21 @@ TEST_F(SearchTest, TooManyResultsStopWithTheMessageAndKeepTheLines) {
   EXPECT_EQ(messages.shown[0].caption, "app_tests");
   EXPECT_EQ(messages.shown[0].text, "Previse pronadjenih podataka po zadatom kriterijumu !");
   EXPECT_EQ(listLines().size(), 32703u);  // the hit that crossed the limit included
+  EXPECT_EQ(status(), "Пронађених стихова: 1");  // as the last finished page left them
+  EXPECT_EQ(progress(), 3);
   EXPECT_TRUE(form->searchSession().lastQuery().allEmpty());
   EXPECT_TRUE(form->searchSession().criteriaChanged());
 }
 
 TEST_F(SearchTest, AFileErrorStopsTheSearchWithItsMessage) {
   writePage("01_1MO/011MOabc.htm", {verseLine(1, "Бог.")});
+  checkOnly({0});  // 50 chapters
   enterInto("Edit3", QStringLiteral("Бог"));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
   EXPECT_TRUE(messages.shown[0].text.contains("'abc'")) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(status(), "Пронађених стихова: 2");  // as the last finished page left them
+  EXPECT_EQ(progress(), 4);
   EXPECT_TRUE(form->searchSession().criteriaChanged());
 }
 
