@@ -171,8 +171,10 @@ TEST_F(SearchTest, AllFieldsEmptyKeepTheListAndOnlySaveTheFields) {
   pressKey(Qt::Key_F9);
   ASSERT_TRUE(form->searchSession().criteriaChanged());
 
+  const char* const six[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit31", "Edit41"};
+  for (const char* name : six) field(name).setText(QStringLiteral("реч"));
   pressKey(Qt::Key_F8);  // empties the six fields and nothing else
-  EXPECT_EQ(field("Edit3").text(), "");
+  for (const char* name : six) EXPECT_EQ(field(name).text(), "") << name;
   EXPECT_EQ(listLines(), found);
   EXPECT_FALSE(form->searchSession().lastQuery().allEmpty());
 
