@@ -156,7 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"RightToLeftUnframed", pdRightToLeft, {100, 10}, false, 50,
                       QRect(50, 0, 50, 10), QRect(0, 0, 50, 10)},
         DirectionCase{"TopToBottomUnframed", pdTopToBottom, {30, 20}, false, 25,
-                      QRect(0, 0, 30, 5), QRect(0, 5, 30, 15)}),
+                      QRect(0, 0, 30, 5), QRect(0, 5, 30, 15)},
+        DirectionCase{"LeftToRightFramed", pdLeftToRight, {100, 10}, true, 50,
+                      QRect(1, 1, 49, 8), QRect(50, 1, 49, 8)},
+        DirectionCase{"RightToLeftFramed", pdRightToLeft, {100, 10}, true, 50,
+                      QRect(50, 1, 49, 8), QRect(1, 1, 49, 8)},
+        // 25 % of 18 rows is 4.5: rounded to the even 4.
+        DirectionCase{"TopToBottomFramed", pdTopToBottom, {30, 20}, true, 25,
+                      QRect(1, 1, 28, 4), QRect(1, 5, 28, 14)},
+        DirectionCase{"BottomToTopUnframed", pdBottomToTop, {30, 20}, false, 50,
+                      QRect(0, 10, 30, 10), QRect(0, 0, 30, 10)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Position left outside a range narrowed later, and an empty range: the bar is full.
