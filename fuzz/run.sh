@@ -3,11 +3,12 @@
 # UndefinedBehaviorSanitizer on, the sources compiled directly) and runs one.
 # Not part of the CMake build.
 #
-# Usage: fuzz/run.sh [core|build|search_run|readers] [SECONDS] [SOURCE_ROOT]
+# Usage: fuzz/run.sh [core|build|search_run|readers|reference] [SECONDS] [SOURCE_ROOT]
 #   core        page reading, verse fields, match and wrap (the default)
 #   build       the library builder's TSV reader and chapter pages
 #   search_run  the whole search run against a plain scan of every line
 #   readers     the --books list parser and the Windows-1251 conversions
+#   reference   the reading of a result line into book, chapter and verse
 #   SECONDS      how long to fuzz (default 300)
 #   SOURCE_ROOT  the tree whose src/ is fuzzed (default: this repository)
 # Crashing inputs are written to build-fuzz/TARGET/ as crash-*; rerun one
@@ -29,7 +30,8 @@ case $target in
   build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp) ;;
   search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
-  *) echo "fuzz/run.sh: unknown target '$target' (core, build, search_run or readers)" >&2; exit 2 ;;
+  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/reader/hit_reference_parser.cpp) ;;
+  *) echo "fuzz/run.sh: unknown target '$target' (core, build, search_run, readers or reference)" >&2; exit 2 ;;
 esac
 
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
