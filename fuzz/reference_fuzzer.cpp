@@ -43,12 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int verse = 1 + data[2] % 176;
   const std::string_view tail(reinterpret_cast<const char*>(data + 3), size - 3);
 
-  // Any line: nothing but a known row or a named book, three chapter
-  // characters and at most three verse characters.
+  // Any line: nothing but a known row or a named book, and at most three
+  // characters each for chapter and verse (fewer where the columns before the
+  // comma or the full stop lie outside the line).
   for (const int knownRow : {-1, row})
     if (const auto hit = parseHitReference(tail, knownRow)) {
       check(hit->row >= 0 && hit->row < kBookCount && (knownRow < 0 || hit->row == knownRow), "row");
-      check(hit->chapter.size() == 3 && hit->verse.size() <= 3, "chapter and verse sizes");
+      check(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
     }
 
   // A reference line, blanks up to column 80, then the tail.
