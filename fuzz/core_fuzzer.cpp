@@ -97,7 +97,11 @@ void checkWrap(std::string_view text, int width) {
     check(!next.empty(), "wrapped lines are the text in order, broken at blanks");
     ends = std::move(next);
     if (width >= 6 && text.size() > std::size_t(width))
-      check(line.size() <= std::size_t(k == 0 ? width - 1 : width - 5), "wrapped line too long");
+      // A middle line: W - 6, or the one character of a word broken for want of a blank.
+      check(line.size() <= std::size_t(k == 0                  ? width - 1
+                                       : k + 1 == lines.size() ? width - 5
+                                                               : std::max(width - 6, 1)),
+            "wrapped line too long");
   }
   check(std::find(ends.begin(), ends.end(), text.size()) != ends.end(),
         "wrapped lines and break blanks account for the whole text");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "library/catalogue.h"
@@ -40,8 +41,13 @@ class ModesTest : public WindowTest {
     return count;
   }
 
-  // Lets the movie run on for a few frames.
-  static void letPlay() { QTest::qWait(350); }
+  // Waits until the movie has run past its second frame.
+  void letPlay() const { ASSERT_TRUE(QTest::qWaitFor([this] { return player().currentFrame() > 1; })); }
+  // Whether the frame changes within three frame lengths of the movie.
+  bool frameMovesOn() const {
+    const int frame = player().currentFrame();
+    return QTest::qWaitFor([this, frame] { return player().currentFrame() != frame; }, 300);
+  }
   // A movie started from its first frame shows that frame, or already the
   // second: a player that never ran loads the next frame as it starts.
   static constexpr int kJustStarted = 1;
@@ -55,7 +61,6 @@ TEST_F(ModesTest, TheInformationModePlaysItsMovieFromTheFirstFrameWithTheFocus) 
   EXPECT_EQ(QApplication::focusWidget(), &player());
 
   letPlay();
-  ASSERT_GT(player().currentFrame(), 1);
   click("ToolButton8");  // again: from the first frame
   EXPECT_LE(player().currentFrame(), kJustStarted);
   EXPECT_TRUE(player().isPlaying());
@@ -67,10 +72,8 @@ TEST_F(ModesTest, LeavingThePlayerStopsTheMovieUntilAResizeRestartsIt) {
   QTest::mouseClick(control<QPlainTextEdit>("Memo2")->viewport(), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), control("Memo2"));
   EXPECT_FALSE(player().isPlaying());
-  const int stoppedAt = player().currentFrame();
-  ASSERT_GT(stoppedAt, 1);
-  letPlay();
-  EXPECT_EQ(player().currentFrame(), stoppedAt);
+  ASSERT_GT(player().currentFrame(), 1);
+  EXPECT_FALSE(frameMovesOn());
 
   form->resize(form->width() + 10, form->height());
   QCoreApplication::processEvents();
@@ -121,7 +124,10 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
     EXPECT_EQ(checkedBooks(), 27);
 
     enter();
+    QSignalSpy clearSelection(form->findChild<QAction*>(QStringLiteral("Obrisiselektovaneknjige1")),
+                              &QAction::triggered);
     pressKey(Qt::Key_F10);
+    EXPECT_EQ(clearSelection.count(), 1);  // the command ran once, as the key's own
     EXPECT_EQ(checkedBooks(), 0);
     EXPECT_EQ(form->menuBar()->activeAction(), nullptr);  // F10 does not open the menu bar
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

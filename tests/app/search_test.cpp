@@ -2,6 +2,7 @@
 // result list against the core's lines, progress and status, the repeat
 // rules and the failures.
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "library/cp1251.h"
 #include "result_list_view.h"
 #include "search/search_run.h"
+#include "selection/check_list_box.h"
 #include "selection/result_roles.h"
 #include "window_fixture.h"
 
@@ -73,6 +75,11 @@ class SearchTest : public WindowTest {
     QTest::keyClick(&field(name), Qt::Key_Return);
   }
 
+  void checkOnly(std::initializer_list<int> rows) const {
+    pressKey(Qt::Key_F10);
+    for (int row : rows) control<CheckListBox>("CheckListBox1")->setChecked(row, true);
+  }
+
   QString status() const { return control<TmyLabel3d>("Label1")->caption(); }
   int progress() const { return control<TALProgressBar>("ProgressBar1")->position(); }
 };
@@ -80,13 +87,15 @@ class SearchTest : public WindowTest {
 TEST_F(SearchTest, EnterInAFieldFillsTheListWithTheCoresLines) {
   field("Edit3").setFocus();
   typeText(&field("Edit3"), QStringLiteral("Бог"));
+  QSignalSpy returnSeenByTheField(&field("Edit3"), &QLineEdit::returnPressed);
   QTest::keyClick(&field("Edit3"), Qt::Key_Return);
 
   Query query;
   query.edit3 = cp1251("Бог");
   EXPECT_EQ(listLines(), coreLines(query, 505 / 7));
   EXPECT_EQ(listLines().size(), 6u);
-  EXPECT_EQ(field("Edit3").text(), "Бог");  // Enter was consumed
+  EXPECT_EQ(field("Edit3").text(), "Бог");
+  EXPECT_EQ(returnSeenByTheField.count(), 0);  // Enter was consumed
   EXPECT_EQ(status(), "Пронађених стихова: 2");
   EXPECT_EQ(progress(), 100);
   EXPECT_EQ(form->searchSession().lastQuery(), query);
@@ -111,11 +120,29 @@ TEST_F(SearchTest, TheSearchButtonSearchesAndWrapsAtTheListsWidth) {
 }
 
 TEST_F(SearchTest, EnterInEachOfTheSixFieldsSearches) {
-  for (const char* name : {"Edit3", "Edit31", "Edit1", "Edit2", "Edit4", "Edit41"}) {
+  // A word per field, each giving a list of its own, so that nothing left
+  // over from the field before can pass for this field's search.
+  struct Case {
+    const char* field;
+    const char* word;
+    std::string Query::*member;
+  };
+  const Case cases[] = {{"Edit3", "небо", &Query::edit3},   {"Edit31", "светлост", &Query::edit31},
+                        {"Edit1", "Бог", &Query::edit1},    {"Edit2", "земља", &Query::edit2},
+                        {"Edit4", "земљ", &Query::edit4},   {"Edit41", "Бог", &Query::edit41}};
+  std::vector<std::string> previous;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
     QTest::mouseClick(control("SpeedButton2"), Qt::LeftButton);  // empties all six
-    enterInto(name, QStringLiteral("земљ"));
-    EXPECT_FALSE(listLines().empty()) << name;
-    EXPECT_EQ(form->searchSession().lastQuery().allEmpty(), false) << name;
+    enterInto(c.field, QString::fromUtf8(c.word));
+    Query query;
+    query.*c.member = cp1251(c.word);
+    EXPECT_EQ(form->searchSession().lastQuery(), query);
+    const std::vector<std::string> expected = coreLines(query, 505 / 7);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_NE(expected, previous);
+    EXPECT_EQ(listLines(), expected);
+    previous = expected;
   }
 }
 
@@ -144,8 +171,10 @@ TEST_F(SearchTest, AllFieldsEmptyKeepTheListAndOnlySaveTheFields) {
   pressKey(Qt::Key_F9);
   ASSERT_TRUE(form->searchSession().criteriaChanged());
 
+  const char* const six[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit31", "Edit41"};
+  for (const char* name : six) field(name).setText(QStringLiteral("реч"));
   pressKey(Qt::Key_F8);  // empties the six fields and nothing else
-  EXPECT_EQ(field("Edit3").text(), "");
+  for (const char* name : six) EXPECT_EQ(field(name).text(), "") << name;
   EXPECT_EQ(listLines(), found);
   EXPECT_FALSE(form->searchSession().lastQuery().allEmpty());
 
@@ -173,7 +202,9 @@ TEST_F(SearchTest, NoBookCheckedEmptiesTheListAndKeepsTheStatus) {
 
 TEST_F(SearchTest, TooManyResultsStopWithTheMessageAndKeepTheLines) {
   std::vector<std::string> verses(11000, verseLine(1, "Мноштво."));
+  writePage("01_1MO/011MO003.htm", {verseLine(1, "Мноштво звезда.")});
   writePage("02_2MO/022MO001.htm", verses);
+  checkOnly({0, 1});  // 90 chapters
   enterInto("Edit3", QStringLiteral("Мноштво"));
 
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -181,16 +212,21 @@ TEST_F(SearchTest, TooManyResultsStopWithTheMessageAndKeepTheLines) {
   EXPECT_EQ(messages.shown[0].caption, "app_tests");
   EXPECT_EQ(messages.shown[0].text, "Previse pronadjenih podataka po zadatom kriterijumu !");
   EXPECT_EQ(listLines().size(), 32703u);  // the hit that crossed the limit included
+  EXPECT_EQ(status(), "Пронађених стихова: 1");  // as the last finished page left them
+  EXPECT_EQ(progress(), 3);
   EXPECT_TRUE(form->searchSession().lastQuery().allEmpty());
   EXPECT_TRUE(form->searchSession().criteriaChanged());
 }
 
 TEST_F(SearchTest, AFileErrorStopsTheSearchWithItsMessage) {
   writePage("01_1MO/011MOabc.htm", {verseLine(1, "Бог.")});
+  checkOnly({0});  // 50 chapters
   enterInto("Edit3", QStringLiteral("Бог"));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
   EXPECT_TRUE(messages.shown[0].text.contains("'abc'")) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(status(), "Пронађених стихова: 2");  // as the last finished page left them
+  EXPECT_EQ(progress(), 4);
   EXPECT_TRUE(form->searchSession().criteriaChanged());
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 
 #include "library/catalogue.h"
@@ -29,6 +31,13 @@ TEST_P(StartupCheckTest, LooksForTheInformationMovieByTheEndOfItsPath) {
   else
     folder.write(entry, "GIF89a");
   MessageBoxLog messages;
+  // The window is on the screen while the box is open, as the box's owner:
+  // a failed check must take it away again.
+  interceptMessageBoxes([&messages](const MessageBoxRequest& request) {
+    messages.shown.push_back(request);
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->objectName() == "Form1") window->show();
+  });
   WorkingDirectory workingDirectory(folder.path());
 
   TForm1 form;
@@ -64,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, StartupCheckTest,
 TEST(StartupTest, LooksInTheWorkingDirectoryAndNeverBesideTheExecutable) {
   // The movies are built beside the executables (build/bin); only the
   // working directory counts.
+  const QString besideTheTests = QCoreApplication::applicationDirPath() + "/" + kInfoMovie;
+  ASSERT_TRUE(QFileInfo::exists(besideTheTests)) << besideTheTests.toStdString();
   TempDir empty;
   MessageBoxLog messages;
   WorkingDirectory workingDirectory(empty.path());

@@ -1,11 +1,16 @@
 #include "sword_modules.h"
 
-#include <filesystem>
+#include <algorithm>
+
+#include "cli/sword_bible.h"
 
 namespace biblija::testing {
 
 bool debianModuleInstalled(const std::string& module) {
-  return std::filesystem::exists("/usr/share/sword/mods.d/" + module + ".conf");
+  // SWORD itself says where its modules are (SWORD_PATH, its configuration,
+  // the user's folder), not a fixed folder.
+  const std::vector<cli::SwordModuleInfo> bibles = cli::installedSwordBibles();
+  return std::any_of(bibles.begin(), bibles.end(), [&](const auto& bible) { return bible.name == module; });
 }
 
 }  // namespace biblija::testing

@@ -7,7 +7,7 @@ namespace biblija::testing {
 inline const std::string kWebModule = "engWEB2015eb";
 inline const std::string kKjvModule = "engKJV2006eb";
 
-// Whether the system's SWORD library holds the module.
+// Whether SWORD, asked the way the tool asks it, holds the module.
 bool debianModuleInstalled(const std::string& module);
 
 }  // namespace biblija::testing

@@ -67,20 +67,20 @@ class LabelTest : public ::testing::Test {
 };
 
 TEST(LabelProperties, ConstructorValuesAndStoredDefaults) {
+  // Written out value by value, in declaration order; the base label's own
+  // values after the three that the class changes.
+  const TmyLabel3dProperties constructed{
+      Normal3d,           TColor(0x808080), TColor(0xFFFFFF), 5,    -5,   false, true, false,
+      TColor(0x8000000F), taLeftJustify,    true,             false, true, QString(), TColor(0x80000008)};
   const TmyLabel3d label;
-  EXPECT_EQ(label.properties(), TmyLabel3d::constructorValues());
-  EXPECT_EQ(label.aShadeRightBottom(), clGray);
-  EXPECT_EQ(label.aShadeLeftTop(), clWhite);
-  EXPECT_EQ(label.aHShadeOffSet(), 5);
-  EXPECT_EQ(label.aVShadeOffSet(), -5);
-  EXPECT_TRUE(label.transparent());
-  EXPECT_FALSE(label.parentColor());
+  EXPECT_EQ(label.properties(), constructed);
+  EXPECT_EQ(TmyLabel3d::constructorValues(), constructed);
 
-  TmyLabel3dProperties differing = TmyLabel3d::constructorValues();
-  differing.aShadeLTSet = true;
-  differing.transparent = false;
-  differing.parentColor = true;
-  EXPECT_EQ(TmyLabel3d::storedDefaults(), differing);
+  TmyLabel3dProperties stored = constructed;
+  stored.aShadeLTSet = true;
+  stored.transparent = false;
+  stored.parentColor = true;
+  EXPECT_EQ(TmyLabel3d::storedDefaults(), stored);
 }
 
 TEST(LabelProperties, EnumerationOrdinals) {
@@ -301,6 +301,10 @@ class LabelPointer : public LabelTest, public ::testing::WithParamInterface<Exit
 
 TEST_P(LabelPointer, CaptureHeldInsideAndReleasedOnceOutside) {
   showAndSettle(host);
+  // From outside the label first: Qt drops a move to where the pointer
+  // already is, and a case before this one may have left it at (10, 10).
+  moveTo(QPoint(-10, -10));
+  ASSERT_EQ(QWidget::mouseGrabber(), nullptr);
   QSignalSpy mouseOuts(label, &TmyLabel3d::mouseOut);
   moveTo(QPoint(10, 10));
   ASSERT_EQ(QWidget::mouseGrabber(), label);

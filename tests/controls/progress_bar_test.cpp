@@ -54,17 +54,22 @@ class ProgressBarTest : public ::testing::Test {
 };
 
 TEST(ProgressBarProperties, ConstructorValuesAndStoredDefaults) {
+  // Written out value by value, in declaration order: system colours as
+  // $800000nn, plain ones as $BBGGRR.
+  const TALProgressBarProperties constructed{
+      TColor(0x8000000F), QImage(), TColor(0x008000), TColor(0x00FFFF), TColor(0x0000FF),
+      cs3Colors,          TColor(0x80000010), TColor(0x80000014), pdLeftToRight,
+      100,                0,                  0,                  QString(), QStringLiteral("%"),
+      true,               true,               TColor(0x80000008)};
   const TALProgressBar bar;
-  EXPECT_EQ(bar.properties(), TALProgressBar::constructorValues());
+  EXPECT_EQ(bar.properties(), constructed);
+  EXPECT_EQ(TALProgressBar::constructorValues(), constructed);
   EXPECT_EQ(bar.size(), QSize(200, 20));
-  EXPECT_EQ(bar.backgroundColor(), clBtnFace);
-  EXPECT_EQ(bar.barColorStyle(), cs3Colors);
-  EXPECT_EQ(bar.posTextSuffix(), QStringLiteral("%"));
 
-  TALProgressBarProperties differing = TALProgressBar::constructorValues();
-  differing.backgroundColor = clBlack;
-  differing.posTextSuffix.clear();
-  EXPECT_EQ(TALProgressBar::storedDefaults(), differing);
+  TALProgressBarProperties stored = constructed;
+  stored.backgroundColor = TColor(0);
+  stored.posTextSuffix = QString();
+  EXPECT_EQ(TALProgressBar::storedDefaults(), stored);
 }
 
 TEST(ProgressBarProperties, EnumerationOrdinals) {
@@ -151,7 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"RightToLeftUnframed", pdRightToLeft, {100, 10}, false, 50,
                       QRect(50, 0, 50, 10), QRect(0, 0, 50, 10)},
         DirectionCase{"TopToBottomUnframed", pdTopToBottom, {30, 20}, false, 25,
-                      QRect(0, 0, 30, 5), QRect(0, 5, 30, 15)}),
+                      QRect(0, 0, 30, 5), QRect(0, 5, 30, 15)},
+        DirectionCase{"LeftToRightFramed", pdLeftToRight, {100, 10}, true, 50,
+                      QRect(1, 1, 49, 8), QRect(50, 1, 49, 8)},
+        DirectionCase{"RightToLeftFramed", pdRightToLeft, {100, 10}, true, 50,
+                      QRect(50, 1, 49, 8), QRect(1, 1, 49, 8)},
+        // 25 % of 18 rows is 4.5: rounded to the even 4.
+        DirectionCase{"TopToBottomFramed", pdTopToBottom, {30, 20}, true, 25,
+                      QRect(1, 1, 28, 4), QRect(1, 5, 28, 14)},
+        DirectionCase{"BottomToTopUnframed", pdBottomToTop, {30, 20}, false, 50,
+                      QRect(0, 10, 30, 10), QRect(0, 0, 30, 10)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Position left outside a range narrowed later, and an empty range: the bar is full.

@@ -42,6 +42,43 @@ TEST(Match, FieldGroupsCombineAsTheRuleSays) {
   }
 }
 
+// Each field alone, found and not found: a must or may field keeps exactly
+// the lines that hold it, a must-not field exactly the others.
+TEST(Match, EachFieldAloneFoundAndNotFound) {
+  const std::string line = cp("<p><a name=3></a>3. И рече Бог: нека буде свјетлост.</p>");
+  struct Field {
+    std::string Query::*member;
+    bool keepsWhatHoldsIt;
+  };
+  const Field fields[] = {{&Query::edit1, true},  {&Query::edit2, true},   {&Query::edit3, true},
+                          {&Query::edit31, true}, {&Query::edit4, false}, {&Query::edit41, false}};
+  for (const Field& field : fields) {
+    for (const bool found : {true, false}) {
+      Query query;
+      query.*field.member = cp(found ? "Бог" : "тама");
+      EXPECT_EQ(matches(query, line), found == field.keepsWhatHoldsIt)
+          << &field - fields << (found ? " found" : " not found");
+    }
+  }
+}
+
+// The may group: either field may be the empty one.
+TEST(Match, MayFieldsMixedWithTheOthers) {
+  const std::string line = cp("<p><a name=3></a>3. И рече Бог: нека буде свјетлост.</p>");
+  const Case cases[] = {
+      {{.edit2 = cp("Бог"), .edit3 = cp("нека")}, "", true},
+      {{.edit2 = cp("тама"), .edit3 = cp("нека")}, "", false},
+      {{.edit2 = cp("Бог"), .edit31 = cp("тама")}, "", false},
+      {{.edit1 = cp("Бог"), .edit2 = cp("тама"), .edit41 = cp("буде")}, "", false},
+      {{.edit1 = cp("тама"), .edit2 = cp("Бог"), .edit4 = cp("вода"), .edit41 = cp("земља")}, "", true},
+      {{.edit2 = cp("тама"), .edit4 = cp("вода")}, "", false},
+      {{.edit31 = cp("Бог"), .edit41 = cp("вода")}, "", true},
+      {{.edit4 = cp("вода"), .edit31 = cp("тама")}, "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(matches(c.query, line), c.matches) << &c - cases;
+}
+
 TEST(Match, FieldsTheLibraryCannotHoldOccurNowhere) {
   EXPECT_EQ(fieldFromUtf8("љубав"), cp("љубав"));
   EXPECT_EQ(fieldFromUtf8("Cæsar"), std::string(1, '\0'));

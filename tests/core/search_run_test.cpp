@@ -63,9 +63,22 @@ TEST_F(SearchRunTest, HitsBecomeTextReferenceAndEmptyLine) {
 }
 
 TEST_F(SearchRunTest, TheLineRightAfterAHitIsTestedToo) {
-  run(only({0}), must("Бог"));
-  EXPECT_EQ(sink_.hitCounts.size(), 2u);  // verses 1 and 3; the prose line is no verse line
-  EXPECT_EQ(sink_.lines[4], kIndent + "Прва књига Мојсијева, глава 1, 3. ");
+  // Three verses in a row that all match, then a prose line and one more: by
+  // the search for a required field, by the plain scan of every line (only a
+  // must-not field) and by the scan for two may fields.
+  dir_.write("Biblija/08_RUT/08RUT001.htm",
+             chapterPage({verseLine(1, "Рута и Ноемина."), verseLine(2, "Рута рече."), verseLine(3, "Рута оде."),
+                          "<p>Рута у прози</p>", verseLine(4, "Рута сједе.")}));
+  const std::string ruth = utf8ToCp1251("Рута").value();
+  for (const Query& query : {Query{.edit3 = ruth}, Query{.edit4 = "zzz"}, Query{.edit1 = ruth, .edit2 = "zzz"}}) {
+    run(only({7}), query);
+    std::vector<std::string> references;
+    for (const std::string& line : sink_.lines)
+      if (line.starts_with(kIndent)) references.push_back(line.substr(kIndent.size()));
+    EXPECT_EQ(references, (Lines{"Књига о Рути, глава 1, 1. ", "Књига о Рути, глава 1, 2. ",
+                                 "Књига о Рути, глава 1, 3. ", "Књига о Рути, глава 1, 4. "}))
+        << query.edit3 << query.edit4 << query.edit1;
+  }
 }
 
 TEST_F(SearchRunTest, AFieldRunningAcrossALineBreakFindsNoLine) {
@@ -99,6 +112,18 @@ TEST_F(SearchRunTest, FoldersAndPagesAreFoundInAnyCaseAndEveryFileIsRead) {
   EXPECT_EQ(sink_.lines[13], kIndent + "Књига о Рути, глава 6, 1. ");
   // Five pages of a four-chapter book: the progress passes 100.
   EXPECT_EQ(sink_.pages.back(), (std::pair<int, int>{125, 5}));
+}
+
+TEST_F(SearchRunTest, ProgressWeighsTheCheckedBooksChaptersRoundingDown) {
+  // Ruth (4 chapters) with three pages, the Song of Songs (8) with an empty
+  // folder: the weight is 12 whatever the folders hold.
+  for (const char* page : {"08RUT001.htm", "08RUT002.htm", "08RUT003.htm"})
+    dir_.write(std::string("Biblija/08_RUT/") + page, chapterPage({verseLine(1, "Рута")}));
+  std::filesystem::create_directories(library_ / "22_PES");
+  run(only({7, 21}), must("Рута"));
+  // 100/12 = 8.3, 200/12 = 16.7, 300/12 = 25: down, never to the nearest.
+  EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{8, 1}, {16, 2}, {25, 3}}));
+  EXPECT_EQ(sink_.completed, std::vector<bool>{true});
 }
 
 TEST_F(SearchRunTest, NoBookCheckedClearsTheListAndCompletesWithoutWeight) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 
 #include "search/word_wrap.h"
 
@@ -40,11 +42,20 @@ Classic classicWrap(const std::string& t, int w) {
   return out;
 }
 
-std::string withoutBlanks(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
+// Whether the lines are the text exactly, with at most one blank dropped at
+// each break: every place where the text read so far may end is followed.
+bool readsAsTheText(const Lines& lines, std::string_view text) {
+  std::set<std::size_t> ends{0};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    std::set<std::size_t> next;
+    for (std::size_t at : ends) {
+      if (text.substr(at, lines[k].size()) == lines[k]) next.insert(at + lines[k].size());
+      if (k > 0 && at < text.size() && text[at] == ' ' && text.substr(at + 1, lines[k].size()) == lines[k])
+        next.insert(at + 1 + lines[k].size());
+    }
+    ends = std::move(next);
+  }
+  return ends.contains(text.size());
 }
 
 TEST(WordWrap, ShortTextStaysOnOneLine) {
@@ -85,8 +96,8 @@ TEST(WordWrap, NarrowWidthsKeepTheWholeText) {
 }
 
 // On random texts: wherever the classic rule shows the whole text the lines
-// are its lines; always, no character but the break blanks is lost, and no
-// line is longer than the rule allows.
+// are its lines; always, no character but the break blanks is lost or added,
+// and no line is longer than the rule allows.
 TEST(WordWrap, KeepsClassicLinesAndLosesNothing) {
   std::mt19937 random(1865);
   int classicIncomplete = 0;
@@ -105,13 +116,14 @@ TEST(WordWrap, KeepsClassicLinesAndLosesNothing) {
       ASSERT_EQ(lines, classic.lines) << text << " / " << width;
     else
       ++classicIncomplete;
-    std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int limit = lines.size() == 1 ? width : i == 0 ? width - 1 : width - 5;
-      ASSERT_LE(lines[i].size(), std::size_t(limit)) << text << " / " << width;
-      joined += lines[i];
+      const bool last = i + 1 == lines.size();
+      // A word broken for want of a blank takes at least one character.
+      const int middle = std::max(width - 6, 1);
+      const int limit = lines.size() == 1 ? width : i == 0 ? width - 1 : last ? width - 5 : middle;
+      ASSERT_LE(lines[i].size(), std::size_t(limit)) << text << " / " << width << " / line " << i;
     }
-    ASSERT_EQ(withoutBlanks(joined), withoutBlanks(text)) << text << " / " << width;
+    ASSERT_TRUE(readsAsTheText(lines, text)) << text << " / " << width;
   }
   EXPECT_GT(classicIncomplete, 0);  // the random texts do reach the mended cases
 }

@@ -1,8 +1,10 @@
 // cmake --install into a scratch prefix: the layout of the installed tree.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
+#include "../cli/sword_fixture_library.h"
 #include "shell.h"
 #include "temp_dir.h"
 
@@ -20,12 +22,34 @@ std::set<std::string> filesUnder(const fs::path& root) {
   return files;
 }
 
+// cmake --install writes the build's install_manifest.txt: the build's own
+// record goes back as it was when the test ends.
+class KeptFile {
+ public:
+  explicit KeptFile(fs::path file) : file_(std::move(file)), existed_(fs::exists(file_)) {
+    if (existed_) content_ = readAll(file_);
+  }
+  ~KeptFile() {
+    if (!existed_) {
+      fs::remove(file_);
+      return;
+    }
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << content_;
+  }
+
+ private:
+  fs::path file_;
+  bool existed_;
+  std::string content_;
+};
+
 bool executable(const fs::path& file) {
   return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
 TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
   const TempDir prefix;
+  const KeptFile manifest(fs::path(BUILD_DIR) / "install_manifest.txt");
   ASSERT_EQ(runShell("'" CMAKE_COMMAND "' --install '" BUILD_DIR "' --prefix '" + prefix.path().string() +
                      "' > /dev/null"),
             0);
@@ -44,8 +68,11 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
     EXPECT_TRUE(executable(p / program)) << program;
   EXPECT_EQ(readAll(p / "bin/versokalmin"), readAll(LAUNCHER));
   EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' --help > /dev/null"), 0);
-  // The installed tool finds its SWORD plug-in in the installed tree.
-  EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' build --list-sword | grep -q engWEB2015eb"), 0);
+  // The installed tool finds its SWORD plug-in in the installed tree and,
+  // through it, the test's own module.
+  const biblija::testing::SwordFixtureLibrary sword;
+  sword.addBible("FixtureWEB", "en", "A fixture Bible", {{"Gen 1:1", "In the beginning", ""}});
+  EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' build --list-sword | grep -q FixtureWEB"), 0);
 
   const std::string desktop = readAll(p / "share/applications/versokalmin.desktop");
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",

@@ -60,6 +60,13 @@ class AnimationPlayerTest : public ::testing::Test {
     return path;
   }
 
+  // Whether the frame changes within five frame lengths: waits for the change
+  // itself and returns as soon as it comes.
+  bool frameMovesOn() const {
+    const int frame = player_.currentFrame();
+    return QTest::qWaitFor([this, frame] { return player_.currentFrame() != frame; }, 100);
+  }
+
   QTemporaryDir dir_;
   Stage stage_{{100, 100}};
   TShockwaveFlash& player_ = *stage_.player;
@@ -110,7 +117,7 @@ TEST_P(PlayOnLoadTest, DecidesWhetherANewMovieRuns) {
   if (GetParam().playOnLoad)
     EXPECT_TRUE(QTest::qWaitFor([&] { return player_.currentFrame() > 0; }, kWaitMs));
   else {
-    QTest::qWait(100);
+    EXPECT_FALSE(frameMovesOn());
     EXPECT_EQ(player_.currentFrame(), 0);
   }
 }
@@ -127,7 +134,7 @@ TEST_F(AnimationPlayerTest, PlayRunsOnFromTheCurrentFrameAndStopHalts) {
   player_.stop();
   player_.stopPlay();
   EXPECT_FALSE(player_.isPlaying());
-  QTest::qWait(100);
+  EXPECT_FALSE(frameMovesOn());
   EXPECT_EQ(player_.currentFrame(), 1);
   EXPECT_TRUE(near(stage_.colourAt({50, 50}), kGreen));
 
@@ -179,7 +186,7 @@ TEST_P(LoopTest, ThePlayerSettingDecidesWhatFollowsTheLastFrame) {
     EXPECT_TRUE(player_.isPlaying());
   } else {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player_.isPlaying(); }, kWaitMs));
-    QTest::qWait(100);
+    EXPECT_FALSE(frameMovesOn());
     EXPECT_EQ(player_.currentFrame(), 2);
     player_.play();  // at the end: from the start again
     EXPECT_TRUE(player_.isPlaying());
@@ -194,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(FileAndPlayer, LoopTest,
 
 TEST_F(AnimationPlayerTest, ASinglePictureStaysStill) {
   player_.setMovie(write("still.swf", {plainFrame({20, 10}, kBlue)}, false));
-  QTest::qWait(100);
+  EXPECT_FALSE(frameMovesOn());
   EXPECT_EQ(player_.currentFrame(), 0);
   EXPECT_TRUE(near(stage_.colourAt({50, 50}), kBlue));
 }

@@ -1,4 +1,5 @@
 // Result lines read back into the chapter page and verse that OpenHit opens.
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -65,6 +66,33 @@ TEST(HitReference, TheWorkedExampleTakesItsColumnsApart) {
   EXPECT_EQ(hit->row, 0);
   EXPECT_EQ(hit->chapter, "012");
   EXPECT_EQ(hit->verse, "5");
+}
+
+// On lines longer than 80 characters the comma scan starts at column 70 and
+// the full-stop scan at column 80: what lies after them is not seen.
+TEST(HitReference, TheScansStartAtColumns70And80) {
+  const auto at = [](std::string& line, int column, const char* text) {
+    line.replace(std::size_t(column - 1), std::strlen(text), text);
+  };
+  std::string beyond = referenceLine(0, 12, "5. ").toStdString() + std::string(50, ' ');
+  at(beyond, 71, ",");
+  at(beyond, 81, ".");
+  std::string onTheColumns = beyond;
+  at(onTheColumns, 68, "34,");  // columns 68 to 70
+  at(onTheColumns, 79, "6.");   // columns 79 and 80
+  at(onTheColumns, 85, "7, 8.");
+  const struct {
+    const std::string& line;
+    const char* chapter;
+    const char* verse;
+  } cases[] = {{beyond, "012", "5"}, {onTheColumns, "034", "6"}};
+  for (const auto& c : cases) {
+    const std::optional<HitLocation> hit = parseHitReference(c.line);
+    ASSERT_TRUE(hit) << c.line;
+    EXPECT_EQ(hit->row, 0);
+    EXPECT_EQ(hit->chapter, c.chapter);
+    EXPECT_EQ(hit->verse, c.verse);
+  }
 }
 
 TEST(HitReference, LinesThatNameNoHitOpenNothing) {

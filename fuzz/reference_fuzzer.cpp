@@ -1,0 +1,65 @@
+// Feeds arbitrary result lines to the reading of a hit's reference (the book,
+// chapter and verse OpenHit opens), and reference lines with arbitrary text
+// past column 80, which the column scans must not see.
+//
+// Input: byte 0 the book row (mod 66), byte 1 the chapter (1 to 150), byte 2
+// the verse (1 to 176); the rest is both a line of its own and the tail put
+// after column 80 of the reference line.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "library/catalogue.h"
+#include "reader/hit_reference_parser.h"
+#include "search/search_run.h"
+
+namespace {
+
+using namespace biblija;
+
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+// The verse field a page gives verse v: "5. ", "16.", "176".
+std::string verseFieldOf(int verse) {
+  std::string field = std::to_string(verse);
+  if (verse < 100) field += '.';
+  if (verse < 10) field += ' ';
+  return field;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  const int row = data[0] % kBookCount;
+  const int chapter = 1 + data[1] % 150;
+  const int verse = 1 + data[2] % 176;
+  const std::string_view tail(reinterpret_cast<const char*>(data + 3), size - 3);
+
+  // Any line: nothing but a known row or a named book, and at most three
+  // characters each for chapter and verse (fewer where the columns before the
+  // comma or the full stop lie outside the line).
+  for (const int knownRow : {-1, row})
+    if (const auto hit = parseHitReference(tail, knownRow)) {
+      check(hit->row >= 0 && hit->row < kBookCount && (knownRow < 0 || hit->row == knownRow), "row");
+      check(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
+    }
+
+  // A reference line, blanks up to column 80, then the tail.
+  std::string line = hitReference(row, chapter, verseFieldOf(verse));
+  line.resize(80, ' ');
+  line += tail;
+  const auto hit = parseHitReference(line, row);
+  char expectedChapter[4];
+  std::snprintf(expectedChapter, sizeof expectedChapter, "%03d", chapter);
+  check(hit && hit->row == row && hit->chapter == expectedChapter && hit->verse == std::to_string(verse),
+        "a reference line reads back, whatever follows column 80");
+  return 0;
+}
