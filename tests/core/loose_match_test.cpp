@@ -199,7 +199,7 @@ TEST(LooseSearch, FindsEverySpellingAndShowsThePageText) {
   for (const char* spelling : {"ljubav", "LJUBAV", "Љубав", "љубав"})
     EXPECT_EQ(verses(Query{.edit3 = fieldFromUtf8(spelling, true), .loose = true}), love) << spelling;
   EXPECT_EQ(verses(Query{.edit3 = fieldFromUtf8("čovjek", true), .loose = true}),
-            (std::vector<std::string>{" Кад бијах мали", "као [човјек]"}));
+            (std::vector<std::string>{" Кад бијах мали као", "[човјек]"}));
   EXPECT_EQ(verses(Query{.edit1 = fieldFromUtf8("dodje", true), .edit2 = "zna", .loose = true}),
             (std::vector<std::string>{" Јер нешто [зна]мо", " А кад [дође] савршено"}));
   // A match running across a wrapped line shows on both lines.
