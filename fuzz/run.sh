@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer on, the sources compiled directly) and runs one.
 # Not part of the CMake build.
 #
-# Usage: fuzz/run.sh [core|build] [SECONDS] [SOURCE_ROOT]
+# Usage: fuzz/run.sh [core|build|loose] [SECONDS] [SOURCE_ROOT]
 #   core   page reading, verse fields, match and wrap (the default)
+#   loose  the loose match and the matched parts
 #   build  the library builder's TSV reader and chapter pages
 #   SECONDS      how long to fuzz (default 300)
 #   SOURCE_ROOT  the tree whose src/ is fuzzed (default: this repository)
@@ -23,12 +24,13 @@ mkdir -p "$out/corpus"
 case $target in
   core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp) ;;
-  *) echo "fuzz/run.sh: unknown target '$target' (core or build)" >&2; exit 2 ;;
+  loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
+  *) echo "fuzz/run.sh: unknown target '$target' (core, build or loose)" >&2; exit 2 ;;
 esac
 
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I "$src" "$here/${target}_fuzzer.cpp" "${sources[@]}" -o "$out/fuzzer"
+  -I "$src" -I "$root/tests/support" "$here/${target}_fuzzer.cpp" "${sources[@]}" -o "$out/fuzzer"
 
 # Seeds: a verse line page for the core, a few lines of text for the builder.
 if [[ -z $(ls -A "$out/corpus") ]]; then
@@ -39,6 +41,8 @@ if [[ -z $(ls -A "$out/corpus") ]]; then
       for v in 1 9 12 100; do printf '<p><a name=%s></a>%s. \xd3 \xef\xee\xf7\xe5\xf2\xea\xf3 \xf1\xf2\xe2\xee\xf0\xe8 \xc1\xee\xe3 &amp; <i>x</i></p>\r\n' $v $v; done
       for i in $(seq 16); do printf '<!-- foot -->\n'; done
     } >"$out/corpus/page"
+  elif [[ $target == loose ]]; then
+    printf 'lj\x1f\x01ovjek\x1fDZ\x1f\x1f\x1f\x1f<p><a name=8></a>8. \x8a\xf3\xe1\xe0\xe2 \xf7\xee\xe2\xbc\xe5\xea \x9f\xe0\xea\r\n' >"$out/corpus/line"
   else
     printf '1\t1\t1\t\xd0\xa3 \xd0\xbf\xd0\xbe\xd1\x87\xd0\xb5\xd1\x82\xd0\xba\xd1\x83 <&>\r\n1\t1\t12\tx\n19\t119\t100\t\n' >"$out/corpus/text"
   fi

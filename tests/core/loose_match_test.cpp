@@ -6,6 +6,7 @@
 
 #include "fixture_pages.h"
 #include "library/cp1251.h"
+#include "plain_loose_rule.h"
 #include "recording_sink.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
@@ -46,63 +47,6 @@ TEST(LooseFold, TheFoldedFormFoldsToItself) {
   EXPECT_EQ(withOrigins.origins.back(), 254u);
 }
 
-// The rule restated plainly: in UTF-8, letter by letter from a table of
-// Serbian capitals and small letters and their Latin forms, then a search for
-// each field in the line.
-class PlainLooseRule {
- public:
-  static std::string fold(const std::string& utf8) {
-    static const std::vector<std::pair<std::string, std::string>> table = [] {
-      std::vector<std::pair<std::string, std::string>> t;
-      const char* serbian[][3] = {
-          {"А", "а", "a"}, {"Б", "б", "b"}, {"В", "в", "v"}, {"Г", "г", "g"}, {"Д", "д", "d"},
-          {"Ђ", "ђ", "dj"}, {"Е", "е", "e"}, {"Ж", "ж", "z"}, {"З", "з", "z"}, {"И", "и", "i"},
-          {"Ј", "ј", "j"}, {"К", "к", "k"}, {"Л", "л", "l"}, {"Љ", "љ", "lj"}, {"М", "м", "m"},
-          {"Н", "н", "n"}, {"Њ", "њ", "nj"}, {"О", "о", "o"}, {"П", "п", "p"}, {"Р", "р", "r"},
-          {"С", "с", "s"}, {"Т", "т", "t"}, {"Ћ", "ћ", "c"}, {"У", "у", "u"}, {"Ф", "ф", "f"},
-          {"Х", "х", "h"}, {"Ц", "ц", "c"}, {"Ч", "ч", "c"}, {"Џ", "џ", "dz"}, {"Ш", "ш", "s"},
-          {"Č", "č", "c"}, {"Ć", "ć", "c"}, {"Š", "š", "s"}, {"Ž", "ž", "z"}, {"Đ", "đ", "dj"},
-          {"Ǆ", "ǆ", "dz"}, {"ǅ", "ǅ", "dz"}, {"Ǉ", "ǉ", "lj"}, {"ǈ", "ǈ", "lj"}, {"Ǌ", "ǌ", "nj"},
-          {"ǋ", "ǋ", "nj"}, {"Ѓ", "ѓ", "ѓ"}, {"Ќ", "ќ", "ќ"}, {"Ў", "ў", "ў"}, {"Ґ", "ґ", "ґ"},
-          {"Ё", "ё", "ё"}, {"Є", "є", "є"}, {"Ї", "ї", "ї"}, {"І", "і", "і"}, {"Ѕ", "ѕ", "ѕ"},
-          {"Й", "й", "й"}, {"Щ", "щ", "щ"}, {"Ъ", "ъ", "ъ"}, {"Ы", "ы", "ы"}, {"Ь", "ь", "ь"},
-          {"Э", "э", "э"}, {"Ю", "ю", "ю"}, {"Я", "я", "я"}};
-      for (const auto& letter : serbian) {
-        t.emplace_back(letter[0], letter[2]);
-        t.emplace_back(letter[1], letter[2]);
-      }
-      return t;
-    }();
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-      bool done = false;
-      for (const auto& [from, to] : table)
-        if (utf8.compare(i, from.size(), from) == 0) {
-          out += to;
-          i += from.size();
-          done = true;
-          break;
-        }
-      if (done) continue;
-      const char c = utf8[i++];
-      out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    }
-    return out;
-  }
-
-  // fields: may, may, must, must not, must, must not (the Query's order).
-  static bool matches(const std::vector<std::string>& fields, const std::string& lineUtf8) {
-    const std::string line = fold(lineUtf8);
-    const auto occurs = [&](const std::string& field) { return line.find(fold(field)) != std::string::npos; };
-    const bool may1 = !fields[0].empty() && occurs(fields[0]);
-    const bool may2 = !fields[1].empty() && occurs(fields[1]);
-    const bool mayGroup = (fields[0].empty() && fields[1].empty()) || may1 || may2;
-    const bool must = (fields[2].empty() || occurs(fields[2])) && (fields[4].empty() || occurs(fields[4]));
-    const bool mustNot = (!fields[3].empty() && occurs(fields[3])) || (!fields[5].empty() && occurs(fields[5]));
-    return mayGroup && must && !mustNot;
-  }
-};
-
 TEST(LooseMatch, AgreesWithThePlainRuleOnRandomLinesAndFields) {
   // Letters where the folding has work to do, in both scripts and cases.
   const std::vector<std::string> lineLetters = {
@@ -128,7 +72,7 @@ TEST(LooseMatch, AgreesWithThePlainRuleOnRandomLinesAndFields) {
     const Query query{fieldFromUtf8(fields[0], true), fieldFromUtf8(fields[1], true),
                       fieldFromUtf8(fields[2], true), fieldFromUtf8(fields[3], true),
                       fieldFromUtf8(fields[4], true), fieldFromUtf8(fields[5], true), true};
-    const bool expected = PlainLooseRule::matches(fields, line);
+    const bool expected = testing::PlainLooseRule::matches(fields, line);
     hits += expected;
     ASSERT_EQ(matches(query, cp(line.c_str())), expected)
         << line << " | " << fields[0] << " | " << fields[1] << " | " << fields[2] << " | " << fields[3]
