@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "reader/local_page.h"
+#include "reader/match_emphasis.h"
 
 namespace biblija {
 namespace {
@@ -32,6 +33,8 @@ void WebBrowser::Navigate(const QString& address) {
 }
 
 void WebBrowser::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+
+void WebBrowser::setMatchQuery(const Query& query) { matchQuery_ = query; }
 
 QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   const QUrl url = name.isRelative() ? source().resolved(name) : name;
@@ -61,7 +64,7 @@ void WebBrowser::markAnchoredParagraph(const QString& anchor) {
     mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   mark.format.setBackground(kVerseMarkColour);
   mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-  setExtraSelections({mark});
+  setExtraSelections(QList{mark} + matchEmphasis(paragraph, matchQuery_));
 }
 
 void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,6 +4,8 @@
 // of the address with that verse marked, and follows the links between them.
 #include <QTextBrowser>
 
+#include "search/query.h"
+
 class QMenu;
 
 namespace biblija {
@@ -24,6 +26,10 @@ class WebBrowser : public QTextBrowser {
   // The menu a right click opens (the window's PopupMenu1).
   void setPopupMenu(QMenu* menu);
 
+  // The query whose words are emphasised inside the marked verse from the
+  // next page shown on.
+  void setMatchQuery(const Query& query);
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
@@ -34,6 +40,7 @@ class WebBrowser : public QTextBrowser {
   void markAnchoredParagraph(const QString& anchor);
 
   QMenu* popupMenu_ = nullptr;
+  Query matchQuery_;
 };
 
 }  // namespace biblija
