@@ -31,7 +31,7 @@ QList<QTextEdit::ExtraSelection> matchEmphasis(const QTextBlock& paragraph, cons
     emphasis.cursor.setPosition(paragraph.position() + int(part.begin));
     emphasis.cursor.setPosition(paragraph.position() + int(part.end), QTextCursor::KeepAnchor);
     emphasis.format.setForeground(kMatchColour);
-    emphasis.format.setFontWeight(QFont::Bold);
+    emphasis.format.setBackground(kMatchBackground);
     selections << emphasis;
   }
   return selections;

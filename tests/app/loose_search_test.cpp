@@ -203,7 +203,7 @@ TEST_F(LooseSearchTest, TheReaderEmphasisesTheMatchedWordsInsideTheMarkedVerse) 
   EXPECT_TRUE(selections[0].cursor.selectedText().contains("Љубав никад не престаје."));  // the mark
   EXPECT_EQ(selections[1].cursor.selectedText(), "Љубав");
   EXPECT_EQ(selections[1].format.foreground().color(), kMatchColour);
-  EXPECT_EQ(selections[1].format.fontWeight(), QFont::Bold);
+  EXPECT_EQ(selections[1].format.background().color(), kMatchBackground);
 }
 
 }  // namespace
