@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 #include <QTextBlock>
 
 #include "controls/TmyLabel3d.h"
+#include "emphasised_line.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
 #include "loose_search_setting.h"
@@ -20,6 +22,7 @@
 #include "selection/check_list_box.h"
 #include "selection/result_roles.h"
 #include "window_fixture.h"
+#include "window_style.h"
 
 namespace biblija::testing {
 namespace {
@@ -163,6 +166,23 @@ TEST_F(LooseSearchTest, EmphasisIsDrawnBoldInTheMatchColour) {
   EXPECT_GT(matchPixels(0), 20);  // " [Љубав] дуго трпи, ..."
   EXPECT_EQ(matchPixels(1), 0);   // the second line holds no match
   EXPECT_EQ(matchPixels(2), 0);   // the reference line
+
+  // Bold: the emphasised line runs farther to the right than the plain one.
+  const auto rightmostInk = [](const QList<int>& parts) {
+    QImage image(300, 15, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(arialFont(12));
+    painter.setPen(Qt::black);
+    drawEmphasisedLine(painter, image.rect(), QStringLiteral(" Љубав никад не престаје."), parts, kMatchColour);
+    painter.end();
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) right = x;
+    return right;
+  };
+  EXPECT_GT(rightmostInk({1, 6, 13, 15}), rightmostInk({}) + 1);
 }
 
 TEST_F(LooseSearchTest, TheBookListShowsEachBooksHitsUntilTheNextSearch) {
