@@ -113,16 +113,15 @@ class Run {
     const std::string name = file.filename().native();
     const auto chapter = chapterOfPageName(name);
     const std::string_view text = verseText(line);
-    if (sink_.showsMatchedParts()) {
-      const std::vector<TextRange> parts = matchedParts(query_, text);
-      wrapVerseText(text, wrapWidth_, [&](std::string_view piece) {
-        append(piece, -1);
-        sink_.matchedPartsOfLine(
-            piece.empty() ? std::vector<TextRange>{} : partsWithin(parts, std::size_t(piece.data() - text.data()), piece.size()));
-      });
-    } else {
-      wrapVerseText(text, wrapWidth_, [this](std::string_view piece) { append(piece, -1); });
-    }
+    const bool showParts = sink_.showsMatchedParts();
+    const std::vector<TextRange> parts = showParts ? matchedParts(query_, text) : std::vector<TextRange>{};
+    wrapVerseText(text, wrapWidth_, [&](std::string_view piece) {
+      append(piece, -1);
+      if (!showParts) return;
+      // A piece is a part of the text, or empty.
+      const std::size_t offset = piece.empty() ? 0 : std::size_t(piece.data() - text.data());
+      sink_.matchedPartsOfLine(partsWithin(parts, offset, piece.size()));
+    });
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
                          file.string() + "\")");
