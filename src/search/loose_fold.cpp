@@ -60,21 +60,21 @@ std::size_t utf8Length(unsigned char lead) {
 
 }  // namespace
 
-void appendFolded(std::string& out, std::string_view cp1251) {
-  const std::size_t start = out.size();
-  out.resize(start + 2 * cp1251.size());
-  char* o = out.data() + start;
+std::string_view foldInto(std::string_view cp1251, std::string& buffer) {
+  if (buffer.size() < 2 * cp1251.size()) buffer.resize(2 * cp1251.size());
+  char* const start = buffer.data();
+  char* o = start;
   for (char c : cp1251) {
     const Fold& fold = kFolds[std::uint8_t(c)];
     std::memcpy(o, fold.bytes, 2);
     o += fold.size;
   }
-  out.resize(std::size_t(o - out.data()));
+  return {start, std::size_t(o - start)};
 }
 
 std::string folded(std::string_view cp1251) {
   std::string out;
-  appendFolded(out, cp1251);
+  out.resize(foldInto(cp1251, out).size());
   return out;
 }
 
@@ -93,7 +93,7 @@ std::string foldedFieldFromUtf8(std::string_view utf8) {
     const std::size_t length = std::min(utf8Length(std::uint8_t(utf8[i])), rest.size());
     const std::optional<std::string> byte = utf8ToCp1251(rest.substr(0, length));
     if (!byte) return std::string(1, '\0');
-    appendFolded(out, *byte);
+    out += folded(*byte);
     i += length;
   }
   return out;

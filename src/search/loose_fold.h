@@ -26,9 +26,12 @@
 
 namespace biblija {
 
-// Appends the folded form of Windows-1251 bytes to out.
-void appendFolded(std::string& out, std::string_view cp1251);
+// The folded form of Windows-1251 bytes.
 std::string folded(std::string_view cp1251);
+// The same, written into buffer and returned as a view into it. The buffer
+// only grows, so folding page after page into one buffer costs no allocation
+// or clearing once it has held the largest page.
+std::string_view foldInto(std::string_view cp1251, std::string& buffer);
 
 // The folded form of a field typed in UTF-8. A character that neither
 // Windows-1251 nor the table of Serbian Latin letters holds occurs in no page,

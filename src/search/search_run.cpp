@@ -54,12 +54,7 @@ class Run {
  private:
   void page(const fs::path& file, int row) {
     const std::string_view text = readFile(file, buffer_);
-    std::string_view tested = text;
-    if (query_.loose) {
-      folded_.clear();
-      appendFolded(folded_, text);
-      tested = folded_;
-    }
+    const std::string_view tested = query_.loose ? foldInto(text, folded_) : text;
     if (key_ ? !findKey(tested.data(), tested.data() + tested.size()) : !mayMatchWithin(testedQuery_, tested))
       return;
     splitLines(text, lines_);
@@ -148,7 +143,7 @@ class Run {
   int lineCount_ = 0;
   std::string buffer_;
   std::vector<std::string_view> lines_;
-  std::string folded_;  // the folded page of a loose run
+  std::string folded_;  // the folded page of a loose run, in a buffer that only grows
   std::vector<std::string_view> foldedLines_;
 };
 
