@@ -31,7 +31,7 @@ constexpr const char* kSearchUsage =
     "  --width N      wrap width in characters (default 72)\n"
     "  --loose        letter case, Cyrillic or Latin script and diacritics do not\n"
     "                 count: ljubav, LJUBAV and Љубав find the same verses,\n"
-    "                 covjek finds човјек (lj = љ, nj = њ, dz = џ, dj = ђ)\n"
+    "                 covjek finds човјек (lj = љ, nj = њ, dz = џ, dj or d = ђ)\n"
     "  --count        print the number of hits of each book that has any (book\n"
     "                 name, a tab and the number, one a line), then the total\n"
     "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"

@@ -29,7 +29,7 @@ constexpr std::array<Fold, 256> kFolds = [] {
   for (auto [capital, small] : kCapitals) t[capital].bytes[0] = char(small);
   // The small letters of Serbian Cyrillic as Serbian Latin without diacritics.
   constexpr std::pair<int, const char*> kSerbian[] = {
-      {0xE0, "a"}, {0xE1, "b"}, {0xE2, "v"}, {0xE3, "g"}, {0xE4, "d"},  {0x90, "dj"}, {0xE5, "e"},
+      {0xE0, "a"}, {0xE1, "b"}, {0xE2, "v"}, {0xE3, "g"}, {0xE4, "d"},  {0x90, "d"}, {0xE5, "e"},
       {0xE6, "z"}, {0xE7, "z"}, {0xE8, "i"}, {0xBC, "j"}, {0xEA, "k"},  {0xEB, "l"},  {0x9A, "lj"},
       {0xEC, "m"}, {0xED, "n"}, {0x9C, "nj"}, {0xEE, "o"}, {0xEF, "p"}, {0xF0, "r"},  {0xF1, "s"},
       {0xF2, "t"}, {0x9E, "c"}, {0xF3, "u"}, {0xF4, "f"}, {0xF5, "h"},  {0xF6, "c"},  {0xF7, "c"},
@@ -42,14 +42,15 @@ constexpr std::array<Fold, 256> kFolds = [] {
   return t;
 }();
 
-// Letters of Serbian Latin that Windows-1251 cannot hold, in UTF-8.
+// Letters of Serbian Latin that Windows-1251 cannot hold, in UTF-8, and the
+// letters without diacritics that stand for them before folding.
 struct LatinLetter {
   std::string_view utf8;
-  std::string_view folded;
+  std::string_view plain;
 };
 constexpr LatinLetter kLatinLetters[] = {
     {"č", "c"},  {"Č", "c"},  {"ć", "c"},  {"Ć", "c"},  {"š", "s"},  {"Š", "s"},  {"ž", "z"},
-    {"Ž", "z"},  {"đ", "dj"}, {"Đ", "dj"}, {"ǆ", "dz"}, {"ǅ", "dz"}, {"Ǆ", "dz"}, {"ǉ", "lj"},
+    {"Ž", "z"},  {"đ", "d"}, {"Đ", "d"}, {"ǆ", "dz"}, {"ǅ", "dz"}, {"Ǆ", "dz"}, {"ǉ", "lj"},
     {"ǈ", "lj"}, {"Ǉ", "lj"}, {"ǌ", "nj"}, {"ǋ", "nj"}, {"Ǌ", "nj"}};
 
 // Bytes of the UTF-8 character that begins with lead (1 for a stray byte,
@@ -66,6 +67,7 @@ std::string_view foldInto(std::string_view cp1251, std::string& buffer) {
   char* o = start;
   for (char c : cp1251) {
     const Fold& fold = kFolds[std::uint8_t(c)];
+    if (fold.bytes[0] == 'j' && o != start && o[-1] == 'd') continue;  // "dj" reads as đ, folded to d
     std::memcpy(o, fold.bytes, 2);
     o += fold.size;
   }
@@ -79,30 +81,31 @@ std::string folded(std::string_view cp1251) {
 }
 
 std::string foldedFieldFromUtf8(std::string_view utf8) {
-  std::string out;
+  std::string bytes;  // Windows-1251, the Latin letters without diacritics
   for (std::size_t i = 0; i < utf8.size();) {
     const std::string_view rest = utf8.substr(i);
     const LatinLetter* latin = nullptr;
     for (const LatinLetter& letter : kLatinLetters)
       if (rest.starts_with(letter.utf8)) latin = &letter;
     if (latin) {
-      out += latin->folded;
+      bytes += latin->plain;
       i += latin->utf8.size();
       continue;
     }
     const std::size_t length = std::min(utf8Length(std::uint8_t(utf8[i])), rest.size());
     const std::optional<std::string> byte = utf8ToCp1251(rest.substr(0, length));
     if (!byte) return std::string(1, '\0');
-    out += folded(*byte);
+    bytes += *byte;
     i += length;
   }
-  return out;
+  return folded(bytes);
 }
 
 FoldedWithOrigins foldedWithOrigins(std::string_view cp1251) {
   FoldedWithOrigins result;
   for (std::size_t i = 0; i < cp1251.size(); ++i) {
     const Fold& fold = kFolds[std::uint8_t(cp1251[i])];
+    if (fold.bytes[0] == 'j' && result.text.ends_with('d')) continue;
     result.text.append(fold.bytes, fold.size);
     result.origins.insert(result.origins.end(), fold.size, std::uint32_t(i));
   }

@@ -1,24 +1,27 @@
 #pragma once
 // The one form in which the loose search compares a field with a verse line.
 //
-// Every character folds to a short run of bytes, on its own, whatever stands
-// around it, and the folded text is the folded characters one after another:
+// Every character folds to a short run of bytes on its own, and the folded
+// text is the folded characters one after another, with one exception (đ):
 //   - Latin capitals fold to small letters; Cyrillic capitals (every one that
 //     Windows-1251 has) fold to their small letters;
 //   - the small letters of Serbian Cyrillic fold to Serbian Latin without
-//     diacritics: а→a, б→b, ... ђ→dj, ж→z, љ→lj, њ→nj, ћ→c, ч→c, џ→dz, ш→s;
+//     diacritics: а→a, б→b, ... ж→z, љ→lj, њ→nj, ћ→c, ч→c, џ→dz, ш→s;
 //   - in a field, the Serbian Latin letters with diacritics fold alike
-//     (č, ć→c; š→s; ž→z; đ→dj) and so do the one-character digraphs
-//     ǆ→dz, ǉ→lj, ǌ→nj in any case;
+//     (č, ć→c; š→s; ž→z) and so do the one-character digraphs ǆ→dz, ǉ→lj,
+//     ǌ→nj in any case;
+//   - ђ and đ fold to d, and a j (or ј) right after a d is left out: readers
+//     type đ as "dj" or as "d", so "Đorđe", "Djordje", "Dordje" and "Ђорђе"
+//     all fold to "dorde" (and "odjek" to "odek", in either script);
 //   - every other byte (digits, markup, the Cyrillic letters that Serbian
 //     does not use, such as я or ї, in their small form) stays as it is.
 // So "ljubav", "LJUBAV", "Љубав" and "љубав" all fold to "ljubav", and
 // "čovjek", "covjek" and "човјек" to "covjek". A two-letter form needs no rule
 // of its own: љ folds to the same "lj" as л followed by ј, and џ to the same
-// "dz" as д followed by ж, so each spelling finds the other. Folding one
-// character at a time keeps every part of a word findable (a field "јубав"
-// still finds "љубав"), and whatever the exact rule finds, the loose one
-// finds too. The folded form folds to itself.
+// "dz" as д followed by ж, so each spelling finds the other. Folding letter by
+// letter keeps every part of a word findable (a field "јубав" still finds
+// "љубав"), so whatever the exact rule finds, the loose one finds too, except
+// a field that begins with the j of a "dj". The folded form folds to itself.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -21,8 +21,11 @@ std::string cp(const char* utf8) { return utf8ToCp1251(utf8).value(); }
 TEST(LooseFold, EverySpellingOfAWordFoldsAlike) {
   const std::pair<std::vector<const char*>, const char*> words[] = {
       {{"ljubav", "LJUBAV", "Ljubav", "Љубав", "љубав", "ЉУБАВ", "ǈubav", "лјубав"}, "ljubav"},
+      {{"dži", "dzi", "џи", "DŽI", "джи"}, "dzi"},
       {{"čovjek", "covjek", "ćovjek", "ČOVJEK", "човјек", "ЧОВЈЕК", "ћовјек", "цовјек"}, "covjek"},
-      {{"Đorđe", "djordje", "DJORDJE", "Ђорђе", "ЂОРЂЕ", "дјордје"}, "djordje"},
+      {{"Đorđe", "djordje", "DJORDJE", "Dordje", "dorde", "Djorde", "Ђорђе", "ЂОРЂЕ", "дјордје", "Дорђе"}, "dorde"},
+      {{"između", "izmedju", "izmedu", "између", "IZMEDJJU"}, "izmedu"},
+      {{"odjek", "odek", "одјек", "ОДЈЕК", "одек"}, "odek"},
       {{"džak", "dzak", "DŽAK", "Džak", "ǅak", "џак", "ЏАК", "джак", "дзак"}, "dzak"},
       {{"Njegoš", "NJEGOS", "Његош", "ǋegoš"}, "njegos"},
       {{"šaš žuto", "ШАШ ЖУТО", "sas zuto"}, "sas zuto"},
@@ -41,6 +44,7 @@ TEST(LooseFold, TheFoldedFormFoldsToItself) {
   std::string every;
   for (int b = 1; b < 256; ++b) every += char(b);
   EXPECT_EQ(folded(folded(every)), folded(every));
+  EXPECT_EQ(folded(folded("DJjJ\x80\xBC")), "dd");
   const FoldedWithOrigins withOrigins = foldedWithOrigins(every);
   EXPECT_EQ(withOrigins.text, folded(every));
   ASSERT_EQ(withOrigins.origins.size(), withOrigins.text.size());

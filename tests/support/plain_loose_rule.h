@@ -1,7 +1,8 @@
 #pragma once
 // The loose rule restated plainly, for the tests and the fuzz target: in
 // UTF-8, letter by letter from a table of Serbian capitals and small letters
-// and their Latin forms, then a search for each field in the line.
+// and their Latin forms, every j after a d left out, then a search for each
+// field in the line.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +16,12 @@ class PlainLooseRule {
       std::vector<std::pair<std::string, std::string>> t;
       const char* serbian[][3] = {
           {"А", "а", "a"}, {"Б", "б", "b"}, {"В", "в", "v"}, {"Г", "г", "g"}, {"Д", "д", "d"},
-          {"Ђ", "ђ", "dj"}, {"Е", "е", "e"}, {"Ж", "ж", "z"}, {"З", "з", "z"}, {"И", "и", "i"},
+          {"Ђ", "ђ", "d"}, {"Е", "е", "e"}, {"Ж", "ж", "z"}, {"З", "з", "z"}, {"И", "и", "i"},
           {"Ј", "ј", "j"}, {"К", "к", "k"}, {"Л", "л", "l"}, {"Љ", "љ", "lj"}, {"М", "м", "m"},
           {"Н", "н", "n"}, {"Њ", "њ", "nj"}, {"О", "о", "o"}, {"П", "п", "p"}, {"Р", "р", "r"},
           {"С", "с", "s"}, {"Т", "т", "t"}, {"Ћ", "ћ", "c"}, {"У", "у", "u"}, {"Ф", "ф", "f"},
           {"Х", "х", "h"}, {"Ц", "ц", "c"}, {"Ч", "ч", "c"}, {"Џ", "џ", "dz"}, {"Ш", "ш", "s"},
-          {"Č", "č", "c"}, {"Ć", "ć", "c"}, {"Š", "š", "s"}, {"Ž", "ž", "z"}, {"Đ", "đ", "dj"},
+          {"Č", "č", "c"}, {"Ć", "ć", "c"}, {"Š", "š", "s"}, {"Ž", "ž", "z"}, {"Đ", "đ", "d"},
           {"Ǆ", "ǆ", "dz"}, {"ǅ", "ǅ", "dz"}, {"Ǉ", "ǉ", "lj"}, {"ǈ", "ǈ", "lj"}, {"Ǌ", "ǌ", "nj"},
           {"ǋ", "ǋ", "nj"}, {"Ѓ", "ѓ", "ѓ"}, {"Ќ", "ќ", "ќ"}, {"Ў", "ў", "ў"}, {"Ґ", "ґ", "ґ"},
           {"Ё", "ё", "ё"}, {"Є", "є", "є"}, {"Ї", "ї", "ї"}, {"І", "і", "і"}, {"Ѕ", "ѕ", "ѕ"},
@@ -46,7 +47,10 @@ class PlainLooseRule {
       const char c = utf8[i++];
       out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     }
-    return out;
+    std::string withoutDj;
+    for (const char c : out)
+      if (!(c == 'j' && !withoutDj.empty() && withoutDj.back() == 'd')) withoutDj += c;
+    return withoutDj;
   }
 
   // fields: may, may, must, must not, must, must not (the Query's order).
