@@ -3,9 +3,10 @@
 # UndefinedBehaviorSanitizer on, the sources compiled directly) and runs one.
 # Not part of the CMake build.
 #
-# Usage: fuzz/run.sh [core|build|search_run|readers|reference] [SECONDS] [SOURCE_ROOT]
+# Usage: fuzz/run.sh [core|build|loose|search_run|readers|reference] [SECONDS] [SOURCE_ROOT]
 #   core        page reading, verse fields, match, wrap and UTF-8 (the default)
 #   build       the library builder's TSV reader, chapter pages and messages
+#   loose       the loose match and the matched parts
 #   search_run  the whole search run against a plain scan of every line
 #   readers     the --books list parser and the Windows-1251 conversions
 #   reference   the reading of a result line into book, chapter and verse
@@ -28,15 +29,16 @@ mkdir -p "$out/corpus"
 case $target in
   core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp "$src"/cli/message_text.cpp) ;;
+  loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
   reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/reader/hit_reference_parser.cpp) ;;
-  *) echo "fuzz/run.sh: unknown target '$target' (core, build, search_run, readers or reference)" >&2; exit 2 ;;
+  *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers or reference)" >&2; exit 2 ;;
 esac
 
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I "$src" -I "$here" "$here/${target}_fuzzer.cpp" "${sources[@]}" -o "$out/fuzzer"
+  -I "$src" -I "$here" -I "$root/tests/support" "$here/${target}_fuzzer.cpp" "${sources[@]}" -o "$out/fuzzer"
 
 # Seeds: the committed corpus.
 cp -n "$here/corpus/$target/"* "$out/corpus/"

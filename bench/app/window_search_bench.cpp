@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "form1.h"
@@ -97,6 +99,11 @@ int main(int argc, char* argv[]) {
   const QString biblija = QDir(QDir::currentPath()).absoluteFilePath(args[2]);
   const int runs = separator > 3 ? args[3].toInt() : 5;
   const QStringList words = args.mid(separator + 1);
+
+  // The window's one setting from a scratch folder: the exact search, and
+  // the user's settings untouched.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
   QDir::setCurrent(programFolder);
   biblija::interceptMessageBoxes([](const biblija::MessageBoxRequest&) {});

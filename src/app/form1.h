@@ -7,6 +7,7 @@
 #include "search/search_run.h"
 #include "selection/result_file_saver.h"
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 
@@ -42,6 +43,7 @@ class TForm1 : public QMainWindow {
   biblija::InfoPanel* Panel3;    // InfoPanel
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
+  QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
 
   // Program start and modes.
   void ShowMode(QWidget* panel);
@@ -55,6 +57,8 @@ class TForm1 : public QMainWindow {
   // The search.
   void Button1Click();
   void Button8Click();
+  // The loose search switched on or off, by the check box or the menu item.
+  void CheckBox1Click(bool loose);
 
   // Reader navigation.
   void ToolButton2Click();
@@ -87,6 +91,9 @@ class TForm1 : public QMainWindow {
   void OpenHit();
   // Key handlers; true when they consumed the key.
   bool Edit1KeyPress(const QKeyEvent& key);
+  // Says in the status line, after a search without hits, that the loose
+  // search finds words typed in Latin letters, when some field holds them.
+  void suggestLooseSearch();
   bool ListBox1KeyPress(const QKeyEvent& key);
 
   // Where each command is bound: menu items, tool buttons, context menus.

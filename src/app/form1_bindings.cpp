@@ -3,12 +3,14 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "flat_image_button.h"
 #include "info_panel.h"
+#include "loose_search_setting.h"
 #include "main_menu.h"
 #include "reader/animation_player.h"
 #include "reader/web_browser.h"
@@ -57,12 +59,17 @@ void giveContextMenu(QWidget& widget, QMenu* menu) {
 void TForm1::bindMainMenu() {
   QMenuBar& bar = *menuBar();
   bar.setObjectName(QStringLiteral("MainMenu1"));
-  addCommands(*addMenu(bar, "Program1", "Program"), *this,
+  QMenu& program = *addMenu(bar, "Program1", "Program");
+  addCommands(program, *this,
               {{"Pretrazivanje1", "Versokalmin  ", &TForm1::Pretrazivanje1Click, Qt::Key_F1},
                {"Citanje1", "Biblija", &TForm1::ToolButton2Click, Qt::Key_F2},
                {"SadrzajSvetogPisma1", "Sadrzaj", &TForm1::Button9Click, Qt::Key_F3},
                {"Informacije1", "Informacije", &TForm1::ToolButton8Click, Qt::Key_F4},
                {"Izlaz1", "Izlaz", &TForm1::Izlaz1Click}});
+  SlobodnaPretraga1 = new QAction(QStringLiteral("Slobodna pretraga"), &program);
+  SlobodnaPretraga1->setObjectName(QStringLiteral("SlobodnaPretraga1"));
+  SlobodnaPretraga1->setCheckable(true);
+  program.insertAction(program.actions().constLast(), SlobodnaPretraga1);
   addCommands(*addMenu(bar, "Izbor1", "Rezultat"), *this,
               {{"Iskopiraj2", "Iskopiraj", &TForm1::Iskopiraj1Click},
                {"Snimanje1", "Snimi rezultat", &TForm1::Button6Click},
@@ -137,6 +144,11 @@ void TForm1::bindControls() {
     field->installEventFilter(this);
   connect(search.SpeedButton1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
   connect(search.SpeedButton2, &QAbstractButton::clicked, this, &TForm1::Button8Click);
+  const bool loose = savedLooseSearch();
+  search.CheckBox1->setChecked(loose);
+  SlobodnaPretraga1->setChecked(loose);
+  connect(search.CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+  connect(SlobodnaPretraga1, &QAction::toggled, this, &TForm1::CheckBox1Click);
   search.ListBox1->installEventFilter(this);
   connect(search.ListBox1, &ResultListView::listDoubleClicked, this, &TForm1::ListBox1DblClick);
   // Ctrl+C and Ctrl+Insert copy as "Iskopiraj" does, every selected line with

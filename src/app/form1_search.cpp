@@ -1,11 +1,19 @@
 // The search request and the commands of the query fields.
 #include "form1.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "controls/TmyLabel3d.h"
+#include "loose_search_setting.h"
 #include "message_box.h"
+#include "reader/web_browser.h"
+#include "reader_panel.h"
 #include "result_list_view.h"
 #include "search/query.h"
 #include "search_panel.h"
@@ -16,25 +24,46 @@ using namespace biblija;
 
 namespace {
 
-std::string fieldBytes(const QLineEdit& field) { return fieldFromUtf8(field.text().toStdString()); }
-
 // Characters of the result list's font are taken as 7 pixels wide.
 constexpr int kWrapCharacterWidth = 7;
 
 }  // namespace
 
 void TForm1::Button1Click() {
-  const Query query{fieldBytes(*Panel1->Edit1), fieldBytes(*Panel1->Edit2),  fieldBytes(*Panel1->Edit3),
-                    fieldBytes(*Panel1->Edit4), fieldBytes(*Panel1->Edit31), fieldBytes(*Panel1->Edit41)};
-  WindowSearchSink sink(*Panel1->ListBox1Lines, *Panel1->ListBox1, *Panel1->ProgressBar1, *Panel1->Label1);
+  const bool loose = Panel1->CheckBox1->isChecked();
+  const auto bytes = [loose](const QLineEdit* field) { return fieldFromUtf8(field->text().toStdString(), loose); };
+  const Query query{bytes(Panel1->Edit1),  bytes(Panel1->Edit2),  bytes(Panel1->Edit3), bytes(Panel1->Edit4),
+                    bytes(Panel1->Edit31), bytes(Panel1->Edit41), loose};
+  WindowSearchSink sink(*Panel1->ListBox1Lines, *Panel1->ListBox1, *Panel1->ProgressBar1, *Panel1->Label1,
+                        *Panel1->CheckListBox1);
   const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
   const SearchOutcome outcome =
       Session.request(libraryFolderIn(folder), Panel1->CheckListBox1->checks(), query,
                       Panel1->ListBox1->width() / kWrapCharacterWidth, sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
+  Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));
+  else if (outcome.hits == 0 && !loose)
+    suggestLooseSearch();
+}
+
+void TForm1::suggestLooseSearch() {
+  for (const QLineEdit* field : {Panel1->Edit1, Panel1->Edit2, Panel1->Edit3, Panel1->Edit31}) {
+    const QString text = field->text();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; })) {
+      Panel1->Label1->setCaption(QStringLiteral("Латиницу налази слободна претрага."));
+      return;
+    }
+  }
+}
+
+void TForm1::CheckBox1Click(bool loose) {
+  Panel1->CheckBox1->setChecked(loose);
+  SlobodnaPretraga1->setChecked(loose);
+  saveLooseSearch(loose);
+  Session.markCriteriaChanged();
 }
 
 bool TForm1::Edit1KeyPress(const QKeyEvent& key) {

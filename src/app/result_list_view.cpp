@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "emphasised_line.h"
+#include "reader/match_emphasis.h"
+#include "selection/result_roles.h"
 #include "window_style.h"
 
 namespace biblija {
@@ -21,8 +24,9 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);
   const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
-  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+  drawEmphasisedLine(*painter, textRect, index.data(Qt::DisplayRole).toString(),
+                     index.data(MatchedPartsRole).value<QList<int>>(),
+                     selected ? option.palette.color(group, QPalette::HighlightedText) : kMatchColour);
   painter->restore();
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;

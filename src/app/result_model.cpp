@@ -18,6 +18,12 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
       return QByteArray(bytes, line.length);
     case BookRowRole:
       return line.bookRow;
+    case MatchedPartsRole: {
+      QList<int> bounds;
+      for (std::size_t i = line.partsStart; i < line.partsStart + line.partsCount; ++i)
+        bounds << int(parts_[i].begin) << int(parts_[i].end);
+      return QVariant::fromValue(bounds);
+    }
     default:
       return {};
   }
@@ -27,6 +33,7 @@ void ResultModel::clear() {
   beginResetModel();
   text_.clear();
   lines_.clear();
+  parts_.clear();
   published_ = 0;
   endResetModel();
 }
@@ -34,6 +41,13 @@ void ResultModel::clear() {
 void ResultModel::stage(std::string_view bytes, int bookRow) {
   lines_.push_back({text_.size(), qsizetype(bytes.size()), bookRow});
   text_.append(bytes.data(), qsizetype(bytes.size()));
+}
+
+void ResultModel::setMatchedPartsOfLastLine(const std::vector<TextRange>& parts) {
+  Line& line = lines_.back();
+  line.partsStart = parts_.size();
+  line.partsCount = parts.size();
+  parts_.insert(parts_.end(), parts.begin(), parts.end());
 }
 
 void ResultModel::publishStaged() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/matched_parts.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 
@@ -20,13 +22,16 @@ class ResultModel : public QAbstractListModel {
   // The published lines only.
   int rowCount(const QModelIndex& parent = {}) const override;
   // DisplayRole: the text; RawLineRole: the bytes; BookRowRole: the
-  // catalogue row of a reference line, -1 for the other lines.
+  // catalogue row of a reference line, -1 for the other lines;
+  // MatchedPartsRole: the matched parts of a verse text line.
   QVariant data(const QModelIndex& index, int role) const override;
 
   // Removes every line, staged or published.
   void clear();
   // Keeps a line that the view does not show yet.
   void stage(std::string_view bytes, int bookRow);
+  // The matched parts of the line staged last.
+  void setMatchedPartsOfLastLine(const std::vector<TextRange>& parts);
   bool hasStaged() const { return published_ < int(lines_.size()); }
   // Shows the staged lines.
   void publishStaged();
@@ -36,8 +41,11 @@ class ResultModel : public QAbstractListModel {
     qsizetype start;  // in text_
     qsizetype length;
     int bookRow;
+    std::size_t partsStart = 0;  // in parts_
+    std::size_t partsCount = 0;
   };
   QByteArray text_;  // every line's bytes, one after the other
+  std::vector<TextRange> parts_;  // every line's matched parts, one after the other
   std::vector<Line> lines_;
   int published_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -119,6 +120,14 @@ SearchPanel::SearchPanel(QWidget* parent) : BevelPanel(true, parent) {
                                {575, 16, 162, 105}, QStringLiteral("Pretrazi"), this);
   SpeedButton2 = pictureButton("SpeedButton2", QStringLiteral(":/images/clear-words.svg"), {39, 39},
                                {696, 72, 41, 49}, QStringLiteral("Obrisi reci"), this);
+
+  // Below the first column of fields, in the free strip above the result list.
+  CheckBox1 = new QCheckBox(QStringLiteral("Слободна претрага: велика и мала слова, ћирилица и латиница, без квачица"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setFont(arialFont(12));
+  CheckBox1->setFocusPolicy(Qt::ClickFocus);  // the Tab key goes from field to field as before
+  CheckBox1->adjustSize();
+  CheckBox1->move(46, 108);
 
   ListBox1Lines = new ResultModel(this);
   ListBox1 = new ResultListView(this);

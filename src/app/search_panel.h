@@ -1,9 +1,11 @@
 #pragma once
 // The search panel Panel1: the six query fields under their column labels,
-// the search and clear picture buttons, the result list, the book check list,
-// the status label and the progress bar over a tiled background picture.
+// the search and clear picture buttons, the loose search check box below the
+// fields, the result list, the book check list, the status label and the
+// progress bar over a tiled background picture.
 #include "bevel_panel.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TALProgressBar;
@@ -37,6 +39,7 @@ class SearchPanel : public BevelPanel {
   QLineEdit* Edit41;
   FlatImageButton* SpeedButton1;
   FlatImageButton* SpeedButton2;
+  QCheckBox* CheckBox1;  // the loose search
   ResultModel* ListBox1Lines;
   ResultListView* ListBox1;
   CheckListBox* CheckListBox1;

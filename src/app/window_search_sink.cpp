@@ -4,6 +4,7 @@
 #include "controls/TmyLabel3d.h"
 #include "result_list_view.h"
 #include "result_model.h"
+#include "selection/check_list_box.h"
 
 namespace biblija {
 namespace {
@@ -16,19 +17,26 @@ constexpr qint64 kRefreshMilliseconds = 40;
 }  // namespace
 
 WindowSearchSink::WindowSearchSink(ResultModel& model, ResultListView& list, TALProgressBar& progress,
-                                   TmyLabel3d& status)
-    : model_(model), list_(list), progress_(progress), status_(status) {}
+                                   TmyLabel3d& status, CheckListBox& books)
+    : model_(model), list_(list), progress_(progress), status_(status), books_(books) {}
 
 void WindowSearchSink::listCleared() {
   progress_.setPosition(0);
   pagePending_ = false;
   model_.clear();
+  hitsPerBook_.fill(0);
+  books_.setHitCounts(hitsPerBook_);
   // The emptied list shows with the first hit or page, at once.
   sinceShown_.invalidate();
 }
 
 void WindowSearchSink::lineAppended(std::string_view line, int bookRow) {
   model_.stage(line, bookRow);
+  if (bookRow >= 0) ++hitsPerBook_[std::size_t(bookRow)];
+}
+
+void WindowSearchSink::matchedPartsOfLine(const std::vector<TextRange>& parts) {
+  model_.setMatchedPartsOfLastLine(parts);
 }
 
 void WindowSearchSink::hitAdded(int) { showIfDue(); }
@@ -63,6 +71,7 @@ void WindowSearchSink::showNow() {
   }
   model_.publishStaged();
   list_.showNewRowsNow();
+  books_.setHitCounts(hitsPerBook_);
   sinceShown_.start();
 }
 

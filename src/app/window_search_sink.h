@@ -1,11 +1,16 @@
 #pragma once
-// Shows a running search in the window: result lines into the result list,
-// progress into ProgressBar1, the running count of hits into Label1. The
+// Shows a running search in the window: result lines with their matched
+// parts into the result list, progress into ProgressBar1, the running count
+// of hits into Label1 and each book's hits into the book list. The
 // search never returns to the event loop while it runs, so the window is
 // painted from here, at most once per refresh interval: often enough to
 // watch, rarely enough not to slow the search down. Every line and the last
 // finished page's figures are on the screen when the run ends.
+#include <array>
+
 #include <QElapsedTimer>
+
+#include "library/catalogue.h"
 
 #include "search/search_sink.h"
 
@@ -14,15 +19,19 @@ class TmyLabel3d;
 
 namespace biblija {
 
+class CheckListBox;
 class ResultListView;
 class ResultModel;
 
 class WindowSearchSink : public biblija::SearchSink {
  public:
-  WindowSearchSink(ResultModel& model, ResultListView& list, TALProgressBar& progress, TmyLabel3d& status);
+  WindowSearchSink(ResultModel& model, ResultListView& list, TALProgressBar& progress, TmyLabel3d& status,
+                   CheckListBox& books);
 
   void listCleared() override;
   void lineAppended(std::string_view line, int bookRow) override;
+  bool showsMatchedParts() const override { return true; }
+  void matchedPartsOfLine(const std::vector<TextRange>& parts) override;
   void hitAdded(int hits) override;
   void pageDone(int percent, int hits) override;
   void runCompleted(bool anyWeight) override;
@@ -39,6 +48,8 @@ class WindowSearchSink : public biblija::SearchSink {
   ResultListView& list_;
   TALProgressBar& progress_;
   TmyLabel3d& status_;
+  CheckListBox& books_;
+  std::array<int, kBookCount> hitsPerBook_{};
   // The figures of the last finished page, not yet shown.
   bool pagePending_ = false;
   int percent_ = 0;

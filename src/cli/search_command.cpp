@@ -1,4 +1,5 @@
 // biblija search: the search run of the window, driven from a terminal.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,17 +19,23 @@ namespace {
 
 constexpr const char* kSearchUsage =
     "Usage: biblija search --library DIR [--must TEXT]... [--may TEXT]... [--not TEXT]...\n"
-    "                      [--books LIST] [--width N] [--output FILE]\n"
+    "                      [--books LIST] [--width N] [--loose] [--count] [--output FILE]\n"
     "\n"
     "Searches the library folder DIR (the one holding the 66 book folders) and\n"
     "prints every matching verse: its wrapped text, its reference line and an\n"
-    "empty line.\n"
+    "empty line. The words are compared exactly, letter case included, unless\n"
+    "--loose is given.\n"
     "\n"
     "  --must TEXT    the verse must contain TEXT (at most twice)\n"
     "  --may TEXT     the verse may contain TEXT: with two, one of them (at most twice)\n"
     "  --not TEXT     the verse must not contain TEXT (at most twice)\n"
     "  --books LIST   book numbers 1-66 and ranges, e.g. 1-39 or 40-66,19 (default: all)\n"
     "  --width N      wrap width in characters (default 72)\n"
+    "  --loose        letter case, Cyrillic or Latin script and diacritics do not\n"
+    "                 count: ljubav, LJUBAV and Љубав find the same verses,\n"
+    "                 covjek finds човјек (lj = љ, nj = њ, dz = џ, dj or d = ђ)\n"
+    "  --count        print the number of hits of each book that has any (book\n"
+    "                 name, a tab and the number, one a line), then the total\n"
     "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"
     "  --help         show this text\n"
     "\n"
@@ -40,6 +47,8 @@ struct Options {
   int fieldCount[3] = {0, 0, 0};
   BookChecks books{};
   int width = 72;
+  bool loose = false;
+  bool count = false;
   std::optional<std::string> output;
   bool help = false;
 };
@@ -66,6 +75,10 @@ Options parse(const Arguments& args) {
     if (name == "--help" || name == "-h") {  // only where an option stands: "--must -h" looks for "-h"
       options.help = true;
       return options;
+    }
+    if (name == "--loose" || name == "--count") {
+      (name == "--loose" ? options.loose : options.count) = true;
+      continue;
     }
     if (i + 1 >= args.size()) throw UsageError{"unknown option or missing value: '" + shownField(name) + "'"};
     const std::string& value = args[++i];
@@ -97,24 +110,49 @@ Options parse(const Arguments& args) {
 }
 
 // The field's bytes; says once when a field can never occur.
-std::string fieldBytes(const std::string& utf8, bool& warned) {
-  if (const auto refusal = warned ? std::nullopt : firstUnencodable(utf8)) {
+std::string fieldBytes(const std::string& utf8, bool loose, bool& warned) {
+  std::string bytes = fieldFromUtf8(utf8, loose);
+  if (!warned && bytes == std::string_view("", 1)) {
+    const auto refusal = firstUnencodable(utf8);
     printMessage(stderr, "biblija", "'" + shownField(utf8) + "' " +
-                                        (refusal->length == 0 ? "is not valid UTF-8"
-                                                              : "holds a character Windows-1251 cannot hold") +
+                                        (refusal && refusal->length == 0 ? "is not valid UTF-8"
+                                                                         : "holds a character Windows-1251 cannot hold") +
                                         "; it occurs in no verse");
     warned = true;
   }
-  return fieldFromUtf8(utf8);
+  return bytes;
 }
 
-// Lines go to stdout as UTF-8, or are gathered for --output.
+// Lines go to stdout as UTF-8, or are gathered for --output. With --count
+// the hits of each book are counted instead, and the counts are the lines.
 class TerminalSink : public SearchSink {
  public:
-  explicit TerminalSink(bool gather) : gather_(gather), progress_(isatty(STDERR_FILENO)) {}
+  TerminalSink(bool gather, bool count) : gather_(gather), count_(count), progress_(isatty(STDERR_FILENO)) {}
 
-  void listCleared() override { out_.clear(); }
-  void lineAppended(std::string_view line, int) override {
+  void listCleared() override {
+    out_.clear();
+    hitsPerBook_.fill(0);
+  }
+  void lineAppended(std::string_view line, int bookRow) override {
+    if (!count_) {
+      write(line);
+    } else if (bookRow >= 0) {
+      ++hitsPerBook_[std::size_t(bookRow)];
+    }
+  }
+  // The counts' lines, after the run however it ended.
+  void writeCounts() {
+    if (!count_) return;
+    int total = 0;
+    for (int row = 0; row < kBookCount; ++row) {
+      const int hits = hitsPerBook_[std::size_t(row)];
+      if (hits == 0) continue;
+      write(bookTable()[row].displayName + "\t" + std::to_string(hits));
+      total += hits;
+    }
+    write("\xD3\xEA\xF3\xEF\xED\xEE\t" + std::to_string(total));  // "Укупно"
+  }
+  void write(std::string_view line) {
     if (gather_) {
       out_.append(line);
       out_.append("\r\n");
@@ -142,7 +180,9 @@ class TerminalSink : public SearchSink {
  private:
   static constexpr std::size_t kFlushSize = 1 << 16;
   bool gather_;
+  bool count_;
   bool progress_;
+  std::array<int, kBookCount> hitsPerBook_{};
   std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };
 
@@ -164,16 +204,18 @@ int searchCommand(const Arguments& args) {
 
   bool warned = false;
   Query query;
-  query.edit3 = fieldBytes(options.fields[0][0], warned);
-  query.edit31 = fieldBytes(options.fields[0][1], warned);
-  query.edit1 = fieldBytes(options.fields[1][0], warned);
-  query.edit2 = fieldBytes(options.fields[1][1], warned);
-  query.edit4 = fieldBytes(options.fields[2][0], warned);
-  query.edit41 = fieldBytes(options.fields[2][1], warned);
+  query.edit3 = fieldBytes(options.fields[0][0], options.loose, warned);
+  query.edit31 = fieldBytes(options.fields[0][1], options.loose, warned);
+  query.edit1 = fieldBytes(options.fields[1][0], options.loose, warned);
+  query.edit2 = fieldBytes(options.fields[1][1], options.loose, warned);
+  query.edit4 = fieldBytes(options.fields[2][0], options.loose, warned);
+  query.edit41 = fieldBytes(options.fields[2][1], options.loose, warned);
+  query.loose = options.loose;
 
-  TerminalSink sink(options.output.has_value());
+  TerminalSink sink(options.output.has_value(), options.count);
   SearchSession session;
   const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
+  sink.writeCounts();
   sink.flush();
   sink.endProgress();
 

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "reader/local_page.h"
+#include "reader/match_emphasis.h"
 
 namespace biblija {
 namespace {
@@ -36,6 +37,8 @@ void WebBrowser::Navigate(const QString& address) {
 
 void WebBrowser::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
+void WebBrowser::setMatchQuery(const Query& query) { matchQuery_ = query; }
+
 QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   const QUrl url = name.isRelative() ? source().resolved(name) : name;
   const QString asked = url.isLocalFile() ? url.toLocalFile() : url.toString();
@@ -59,6 +62,7 @@ void WebBrowser::markShownPage(const QUrl& address) {
     mark.format.setBackground(kVerseMarkColour);
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks.append(mark);
+    marks.append(matchEmphasis(verse, matchQuery_));
   }
   setExtraSelections(marks);
 }

@@ -6,6 +6,8 @@
 // buttons).
 #include <QTextBrowser>
 
+#include "search/query.h"
+
 class QMenu;
 
 namespace biblija {
@@ -26,6 +28,10 @@ class WebBrowser : public QTextBrowser {
   // The menu a right click opens (the window's PopupMenu1).
   void setPopupMenu(QMenu* menu);
 
+  // The query whose words are emphasised inside the marked verse from the
+  // next page shown on.
+  void setMatchQuery(const Query& query);
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -34,10 +40,12 @@ class WebBrowser : public QTextBrowser {
 
  private:
   // Draws over the page shown what its address asks for: the verse of its
-  // anchor marked. Rebuilt whenever the page shown changes, by any way.
+  // anchor marked, and the match query's words in it emphasised. Rebuilt
+  // whenever the page shown changes, by any way.
   void markShownPage(const QUrl& address);
 
   QMenu* popupMenu_ = nullptr;
+  Query matchQuery_;
 };
 
 }  // namespace biblija

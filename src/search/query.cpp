@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "library/cp1251.h"
+#include "search/loose_fold.h"
 
 namespace biblija {
 namespace {
@@ -19,7 +20,8 @@ bool value(std::string_view line, const std::string& field, bool whenEmpty) {
 
 }  // namespace
 
-std::string fieldFromUtf8(std::string_view utf8) {
+std::string fieldFromUtf8(std::string_view utf8, bool loose) {
+  if (loose) return foldedFieldFromUtf8(utf8);
   return utf8ToCp1251(utf8).value_or(std::string(1, '\0'));
 }
 
@@ -29,10 +31,15 @@ bool Query::allEmpty() const {
 }
 
 bool matches(const Query& q, std::string_view line) {
+  if (q.loose) return matches(foldedQuery(q), folded(line));
   if (value(line, q.edit4, false) || value(line, q.edit41, false)) return false;
   if (!value(line, q.edit3, true) || !value(line, q.edit31, true)) return false;
   if (q.edit1.empty() && q.edit2.empty()) return true;
   return value(line, q.edit1, false) || value(line, q.edit2, false);
+}
+
+Query foldedQuery(const Query& q) {
+  return {folded(q.edit1), folded(q.edit2), folded(q.edit3), folded(q.edit4), folded(q.edit31), folded(q.edit41)};
 }
 
 const std::string* requiredField(const Query& q) {

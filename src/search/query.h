@@ -6,7 +6,8 @@
 namespace biblija {
 
 // Field texts as Windows-1251 bytes, used exactly as typed. Member order is
-// the order in which all six are compared and saved.
+// the order in which all six are compared and saved. With `loose` on, fields
+// and lines are compared in their folded form (loose_fold.h).
 struct Query {
   std::string edit1{};  // may contain, first
   std::string edit2{};  // may contain, second
@@ -14,6 +15,7 @@ struct Query {
   std::string edit4{};  // must not contain, first
   std::string edit31{}; // must contain, second
   std::string edit41{}; // must not contain, second
+  bool loose = false;
 
   bool operator==(const Query&) const = default;
   bool allEmpty() const;
@@ -24,10 +26,14 @@ struct Query {
 // (unless both are empty), and no non-empty must-not field occurs.
 bool matches(const Query& query, std::string_view line);
 
+// What a loose query asks of folded lines: its fields folded, the rule exact.
+Query foldedQuery(const Query& query);
+
 // A field typed in UTF-8 as the pages' bytes. A character Windows-1251 cannot
 // hold occurs in no page, so such a field becomes a single NUL, which no line
-// holds (pages end at their first NUL).
-std::string fieldFromUtf8(std::string_view utf8);
+// holds (pages end at their first NUL). For the loose rule the field comes in
+// its folded form, which also takes the Serbian Latin letters with diacritics.
+std::string fieldFromUtf8(std::string_view utf8, bool loose = false);
 
 // Whether some line of text could match: false when a must field, or every
 // non-empty may field, occurs nowhere in the text. Lines are parts of the

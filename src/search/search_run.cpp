@@ -8,6 +8,8 @@
 #include "library/library_error.h"
 #include "library/library_paths.h"
 #include "library/page.h"
+#include "search/loose_fold.h"
+#include "search/matched_parts.h"
 #include "search/word_wrap.h"
 
 namespace fs = std::filesystem;
@@ -23,11 +25,17 @@ const std::string& chapterWord() {
 
 struct TooManyResults {};
 
-// One run's counters and working buffers.
+// One run's counters and working buffers. A loose run folds each page and
+// tests the folded lines with its folded fields by the exact rule; folding
+// keeps every line break, so line k of the folded page is line k of the page.
 class Run {
  public:
   Run(const Query& query, int wrapWidth, SearchSink& sink)
-      : query_(query), wrapWidth_(wrapWidth), sink_(sink), key_(requiredField(query)) {
+      : query_(query),
+        testedQuery_(query.loose ? foldedQuery(query) : query),
+        wrapWidth_(wrapWidth),
+        sink_(sink),
+        key_(requiredField(testedQuery_)) {
     if (key_) keySearcher_.emplace(key_->begin(), key_->end());
   }
 
@@ -46,8 +54,11 @@ class Run {
  private:
   void page(const fs::path& file, int row) {
     const std::string_view text = readFile(file, buffer_);
-    if (key_ ? !findKey(text.data(), text.data() + text.size()) : !mayMatchWithin(query_, text)) return;
+    const std::string_view tested = query_.loose ? foldInto(text, folded_) : text;
+    if (key_ ? !findKey(tested.data(), tested.data() + tested.size()) : !mayMatchWithin(testedQuery_, tested))
+      return;
     splitLines(text, lines_);
+    if (query_.loose) splitLines(tested, foldedLines_);
     const LineRange searched = searchedLines(lines_.size());
     if (key_)
       testLinesHoldingKey(searched, file, row);
@@ -66,15 +77,16 @@ class Run {
   // a search of every line.
   void testLinesHoldingKey(LineRange searched, const fs::path& file, int row) {
     if (searched.first == searched.end) return;
-    const auto lineEnd = [this](std::size_t k) { return lines_[k].data() + lines_[k].size(); };
-    const char* from = lines_[searched.first].data();
+    const std::vector<std::string_view>& lines = testedLines();
+    const auto lineEnd = [&lines](std::size_t k) { return lines[k].data() + lines[k].size(); };
+    const char* from = lines[searched.first].data();
     const char* const limit = lineEnd(searched.end - 1);
     std::size_t k = searched.first;
     while (from < limit) {
       const char* hit = findKey(from, limit);
       if (!hit) return;
       while (lineEnd(k) < hit + key_->size()) ++k;  // the first line ending after the hit
-      if (hit < lines_[k].data()) {  // the hit runs across a line break
+      if (hit < lines[k].data()) {  // the hit runs across a line break
         from = hit + 1;
         continue;
       }
@@ -84,15 +96,27 @@ class Run {
     }
   }
 
+  // The lines that the fields are looked for in: the page's or the folded page's.
+  const std::vector<std::string_view>& testedLines() const { return query_.loose ? foldedLines_ : lines_; }
+
   void test(std::size_t k, const fs::path& file, int row) {
     const std::string_view line = lines_[k];
-    if (isVerseLine(line) && matches(query_, line)) addHit(line, file, row);
+    if (isVerseLine(line) && matches(testedQuery_, testedLines()[k])) addHit(line, file, row);
   }
 
   void addHit(std::string_view line, const fs::path& file, int row) {
     const std::string name = file.filename().native();
     const auto chapter = chapterOfPageName(name);
-    wrapVerseText(verseText(line), wrapWidth_, [this](std::string_view text) { append(text, -1); });
+    const std::string_view text = verseText(line);
+    const bool showParts = sink_.showsMatchedParts();
+    const std::vector<TextRange> parts = showParts ? matchedParts(query_, text) : std::vector<TextRange>{};
+    wrapVerseText(text, wrapWidth_, [&](std::string_view piece) {
+      append(piece, -1);
+      if (!showParts) return;
+      // A piece is a part of the text, or empty.
+      const std::size_t offset = piece.empty() ? 0 : std::size_t(piece.data() - text.data());
+      sink_.matchedPartsOfLine(partsWithin(parts, offset, piece.size()));
+    });
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
                          file.string() + "\")");
@@ -108,6 +132,7 @@ class Run {
   }
 
   const Query& query_;
+  const Query testedQuery_;  // the fields as looked for in the tested lines
   const int wrapWidth_;
   SearchSink& sink_;
   // A field every hit holds, searched with a table prepared once per run.
@@ -118,6 +143,8 @@ class Run {
   int lineCount_ = 0;
   std::string buffer_;
   std::vector<std::string_view> lines_;
+  std::string folded_;  // the folded page of a loose run, in a buffer that only grows
+  std::vector<std::string_view> foldedLines_;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // What a search run reports to whoever shows it (the window, the terminal).
 #include <string_view>
+#include <vector>
+
+#include "search/matched_parts.h"
 
 namespace biblija {
 
@@ -14,6 +17,12 @@ class SearchSink {
   // (three books share their display name with another, so the line alone
   // cannot tell which book it names).
   virtual void lineAppended(std::string_view line, int bookRow) = 0;
+  // Whether the sink shows which parts of the verse text matched; only then
+  // does the run work them out.
+  virtual bool showsMatchedParts() const { return false; }
+  // The parts of the verse text line just appended that matched a must or
+  // may field, relative to that line.
+  virtual void matchedPartsOfLine(const std::vector<TextRange>& parts) { (void)parts; }
   // A hit is complete (its text lines, reference and empty line appended).
   virtual void hitAdded(int hits) { (void)hits; }
   // A chapter page is done: percent = pages done * 100 / total weight

@@ -52,6 +52,13 @@ BookChecks CheckListBox::checks() const {
   return result;
 }
 
+void CheckListBox::setHitCounts(const std::array<int, kBookCount>& hits) {
+  for (int row = 0; row < kBookCount; ++row)
+    if (hitCount(row) != hits[std::size_t(row)]) item(row)->setData(HitCountRole, hits[std::size_t(row)]);
+}
+
+int CheckListBox::hitCount(int row) const { return item(row)->data(HitCountRole).toInt(); }
+
 void CheckListBox::makeRowCurrent(int row) {
   setCurrentRow(row);
   scrollToItem(item(row));

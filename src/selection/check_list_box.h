@@ -25,6 +25,13 @@ class CheckListBox : public QListWidget {
   void setChecked(int row, bool checked);
   BookChecks checks() const;
 
+  // The number of hits of each book after a search, shown at the right of its
+  // row (nothing for none); all zero hides them.
+  void setHitCounts(const std::array<int, kBookCount>& hits);
+  int hitCount(int row) const;
+  // The data role of a row's hit count (int).
+  static constexpr int HitCountRole = Qt::UserRole + 1;
+
   // Makes a row current from the program and scrolls it into view. This is no
   // user action, so no notification comes from it.
   void makeRowCurrent(int row);

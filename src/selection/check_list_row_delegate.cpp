@@ -7,10 +7,14 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include "selection/check_list_box.h"
+
 namespace biblija {
 namespace {
 
 constexpr int kNameIndent = 2;
+constexpr int kCountGap = 4;  // between a hit count and the row's right end
+const QColor kCountColour(0x90, 0x90, 0x90);
 
 // A check mark of the classic kind: seven columns, each three pixels tall,
 // falling to the third column and rising to the right.
@@ -80,6 +84,11 @@ void CheckListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   painter->drawText(nameArea.adjusted(kNameIndent, 0, 0, 0),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+  if (const int hits = index.data(CheckListBox::HitCountRole).toInt(); hits > 0) {
+    painter->setPen(selected ? textColour : kCountColour);
+    painter->drawText(nameArea.adjusted(0, 0, -kCountGap, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                      QString::number(hits));
+  }
   if (option.state & QStyle::State_HasFocus) drawDottedFrame(painter, nameArea, textColour);
   painter->restore();
 }

@@ -2,7 +2,8 @@
 // Draws one row of the book check list: a raised three-dimensional check box
 // centred in a cell at the row's left edge, then the name like a list row
 // (highlight colours when selected, a dotted focus frame on the current row
-// while the list has the focus).
+// while the list has the focus), and the book's hit count, if any, in grey at
+// the row's right end.
 #include <QAbstractItemDelegate>
 
 namespace biblija {

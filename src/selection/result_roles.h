@@ -8,5 +8,8 @@ namespace biblija {
 inline constexpr int RawLineRole = Qt::UserRole + 1;
 // The catalogue row of a reference line (int); -1 for every other line.
 inline constexpr int BookRowRole = Qt::UserRole + 2;
+// The parts of a verse text line that matched the query's words, as
+// [begin, end) character positions one after the other (QList<int>).
+inline constexpr int MatchedPartsRole = Qt::UserRole + 3;
 
 }  // namespace biblija

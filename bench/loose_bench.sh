@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Times `biblija search --loose` over the whole Bible against the exact
+# search for the same words, and checks the bound: the loose search takes at
+# most 1.5 times as long. Not a test: it prints a table to read, and ends
+# with status 1 when a ratio passes the bound.
+#
+# Usage: bench/loose_bench.sh [BIBLIJA [RUNS]]
+#   BIBLIJA  the biblija executable (default: build/bin/biblija)
+#   RUNS     timed runs of each command, after one warm-up run (default: 15)
+# The library is built in a scratch folder under $TMPDIR (default /tmp).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+tsv=$(realpath -m "$root/../shared/data/bible-sr-cyrillic.tsv")
+biblija=$(realpath -m "${1:-$root/build/bin/biblija}")
+runs=${2:-15}
+bound=1.5
+
+if [[ ! -f $tsv ]]; then
+  echo "loose_bench: skipped: the Bible text $tsv is not there"
+  exit 0
+fi
+if [[ ! -x $biblija ]]; then
+  echo "loose_bench: $biblija is not there; build the biblija target first" >&2
+  exit 1
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+library=$scratch/Biblija
+"$biblija" build --from-tsv "$tsv" --output "$library" >/dev/null
+export LC_ALL=C.UTF-8
+
+run() { "$biblija" search --library "$library" "$@"; }
+
+# Median wall time in milliseconds of `$@`, output to a file.
+median_ms() {
+  "$@" >"$scratch/out" 2>&1 || true
+  local times=() start end
+  for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME
+    "$@" >"$scratch/out" 2>&1 || true
+    end=$EPOCHREALTIME
+    times+=($((${end/./} - ${start/./})))
+  done
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
+}
+
+hits() { run --count "$@" | tail -n 1 | cut -f 2; }
+
+# Each case: the exact fields, then the loose fields that find those words.
+cases=(
+  "rare|--must Мелхиседек|--must melhisedek"
+  "word|--must љубав|--must ljubav"
+  "common|--must Господ|--must gospod"
+  "may|--may човјек --may жена|--may covjek --may zena"
+  "must-not only|--not и|--not i"
+)
+
+printf 'Library: %s (built from %s). Median of %d warm runs each.\n\n' "$library" "$tsv" "$runs"
+printf '%-14s %9s %9s %6s %7s %7s  %s\n' case "exact ms" "loose ms" ratio hits "hits" "fields: exact / loose"
+worst=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name exact loose <<<"$entry"
+  read -ra exact_fields <<<"$exact"
+  read -ra loose_fields <<<"$loose"
+  exact_ms=$(median_ms run "${exact_fields[@]}")
+  loose_ms=$(median_ms run --loose "${loose_fields[@]}")
+  ratio=$(awk -v a="$loose_ms" -v b="$exact_ms" 'BEGIN { printf "%.2f", a / b }')
+  printf '%-14s %9s %9s %6s %7s %7s  %s\n' "$name" "$exact_ms" "$loose_ms" "$ratio" "$(hits "${exact_fields[@]}")" \
+    "$(hits --loose "${loose_fields[@]}")" "$exact / $loose"
+  worst=$(awk -v a="$ratio" -v b="$worst" 'BEGIN { print (a > b ? a : b) }')
+done
+printf '\nWorst ratio loose / exact: %s (bound %s)\n' "$worst" "$bound"
+awk -v a="$worst" -v b="$bound" 'BEGIN { exit !(a <= b) }'

@@ -1,0 +1,54 @@
+#include "matched_parts.h"
+
+#include <algorithm>
+
+#include "search/loose_fold.h"
+
+namespace biblija {
+namespace {
+
+// Every occurrence of each field in haystack, overlapping ones included.
+std::vector<TextRange> occurrences(const Query& query, std::string_view haystack) {
+  std::vector<TextRange> found;
+  for (const std::string* field : {&query.edit3, &query.edit31, &query.edit1, &query.edit2}) {
+    if (field->empty()) continue;
+    for (std::size_t at = haystack.find(*field); at != std::string_view::npos; at = haystack.find(*field, at + 1))
+      found.push_back({at, at + field->size()});
+  }
+  return found;
+}
+
+std::vector<TextRange> merged(std::vector<TextRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(), [](TextRange a, TextRange b) { return a.begin < b.begin; });
+  std::vector<TextRange> result;
+  for (const TextRange& range : ranges)
+    if (!result.empty() && range.begin <= result.back().end)
+      result.back().end = std::max(result.back().end, range.end);
+    else
+      result.push_back(range);
+  return result;
+}
+
+}  // namespace
+
+std::vector<TextRange> matchedParts(const Query& query, std::string_view text) {
+  if (!query.loose) return merged(occurrences(query, text));
+  const FoldedWithOrigins foldedText = foldedWithOrigins(text);
+  std::vector<TextRange> parts = occurrences(foldedQuery(query), foldedText.text);
+  for (TextRange& part : parts)
+    part = {foldedText.origins[part.begin], foldedText.origins[part.end - 1] + std::size_t(1)};
+  return merged(std::move(parts));
+}
+
+std::vector<TextRange> partsWithin(const std::vector<TextRange>& parts, std::size_t from,
+                                   std::size_t length) {
+  std::vector<TextRange> within;
+  for (const TextRange& part : parts) {
+    const std::size_t begin = std::max(part.begin, from);
+    const std::size_t end = std::min(part.end, from + length);
+    if (begin < end) within.push_back({begin - from, end - from});
+  }
+  return within;
+}
+
+}  // namespace biblija
