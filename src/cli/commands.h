@@ -16,5 +16,6 @@ inline constexpr int kExitTooManyResults = 3;
 
 int searchCommand(const Arguments& args);
 int buildCommand(const Arguments& args);
+int swordInstallCommand(const Arguments& args);
 
 }  // namespace biblija::cli

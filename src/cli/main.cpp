@@ -15,6 +15,8 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  search   search a library and print the result lines\n"
     "  build    build a library from a Bible text\n"
+    "  sword-install\n"
+    "           install a Bible from a SWORD repository, to build a library from\n"
     "\n"
     "Run 'biblija <command> --help' for the options of a command.\n";
 
@@ -22,6 +24,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
   if (command == "search") return searchCommand(args);
   if (command == "build") return buildCommand(args);
+  if (command == "sword-install") return swordInstallCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     return kExitOk;

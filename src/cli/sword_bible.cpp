@@ -43,10 +43,6 @@ std::unique_ptr<sword::SWMgr> openLibrary() {
   return library;
 }
 
-bool isBible(const sword::SWModule& module) {
-  return std::strcmp(module.getType(), sword::SWMgr::MODTYPE_BIBLES) == 0;
-}
-
 // The KJV versification holds exactly the 66 books in catalogue order.
 std::optional<int> catalogueRow(const char* osisBook) {
   static const sword::VersificationMgr::System* const kjv =
@@ -58,11 +54,18 @@ std::optional<int> catalogueRow(const char* osisBook) {
 
 }  // namespace
 
+bool isBible(const sword::SWModule& module) {
+  return std::strcmp(module.getType(), sword::SWMgr::MODTYPE_BIBLES) == 0;
+}
+
 std::vector<SwordModuleInfo> installedSwordBibles() {
   checkSwordConfigFiles();
-  const auto library = openLibrary();
+  return biblesIn(*openLibrary());
+}
+
+std::vector<SwordModuleInfo> biblesIn(sword::SWMgr& library) {
   std::vector<SwordModuleInfo> bibles;
-  for (const auto& [name, module] : library->getModules()) {
+  for (const auto& [name, module] : library.getModules()) {
     if (!isBible(*module)) continue;
     sword::SWBuf description = module->getDescription();
     // A module's .conf file is written in the module's encoding.

@@ -31,6 +31,9 @@ struct SwordModuleInfo {
 
 // The installed Bible modules, by name.
 std::vector<SwordModuleInfo> installedSwordBibles();
+// The Bible modules a SWORD library knows, by name.
+std::vector<SwordModuleInfo> biblesIn(sword::SWMgr& library);
+bool isBible(const sword::SWModule& module);
 
 struct SwordVerse {
   int row;           // catalogue row of the verse's book

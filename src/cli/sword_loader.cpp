@@ -10,6 +10,7 @@
 #include "cli/message_text.h"
 #include "cli/sword_bible.h"
 #include "cli/sword_list.h"
+#include "cli/sword_loader.h"
 #include "cli/sword_plugin.h"
 
 namespace biblija::cli {
@@ -51,6 +52,22 @@ int listSwordBibles() {
     printMessage(stderr, "biblija build", error.what());
     return kExitFileError;
   }
+}
+
+std::vector<SwordModuleInfo> repositoryBiblesViaPlugin(const std::string& repository) {
+  std::vector<SwordModuleInfo> bibles;
+  std::string error;
+  if (!entry<RepositoryBiblesEntry>(kRepositoryBiblesSymbol)(repository, bibles, error)) throw SwordError(error);
+  return bibles;
+}
+
+std::string installSwordModuleViaPlugin(const std::string& repository, const std::string& module,
+                                        const InstallSteps& onStep) {
+  std::string folder;
+  std::string error;
+  if (!entry<InstallSwordModuleEntry>(kInstallSwordModuleSymbol)(repository, module, onStep, folder, error))
+    throw SwordError(error);
+  return folder;
 }
 
 }  // namespace biblija::cli

@@ -2,6 +2,7 @@
 #include <type_traits>
 
 #include "cli/sword_bible.h"
+#include "cli/sword_install.h"
 #include "cli/sword_list.h"
 #include "cli/sword_plugin.h"
 
@@ -23,8 +24,35 @@ __attribute__((visibility("default"))) bool biblija_read_sword_text(const std::s
 
 __attribute__((visibility("default"))) int biblija_list_sword_bibles() { return listSwordBibles(); }
 
+__attribute__((visibility("default"))) bool biblija_repository_bibles(const std::string& repository,
+                                                                      std::vector<SwordModuleInfo>& bibles,
+                                                                      std::string& error) {
+  try {
+    bibles = repositoryBibles(repository);
+    return true;
+  } catch (const std::exception& e) {  // SwordError, and the file system's errors
+    error = e.what();
+    return false;
+  }
+}
+
+__attribute__((visibility("default"))) bool biblija_install_sword_module(const std::string& repository,
+                                                                         const std::string& module,
+                                                                         const InstallSteps& onStep,
+                                                                         std::string& folder, std::string& error) {
+  try {
+    folder = installSwordModule(repository, module, onStep).string();
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
 }  // extern "C"
 
 // The entry points must match the types the loader expects.
 static_assert(std::is_same_v<decltype(&biblija_read_sword_text), ReadSwordTextEntry>);
 static_assert(std::is_same_v<decltype(&biblija_list_sword_bibles), ListSwordBiblesEntry>);
+static_assert(std::is_same_v<decltype(&biblija_repository_bibles), RepositoryBiblesEntry>);
+static_assert(std::is_same_v<decltype(&biblija_install_sword_module), InstallSwordModuleEntry>);

@@ -33,6 +33,9 @@ class SwordFixtureLibrary {
   // A commentary without entries.
   void addCommentary(const std::string& name) const;
 
+  // The library's folder (mods.d and modules).
+  const std::filesystem::path& path() const { return dir_.path(); }
+
  private:
   TempDir dir_;
   std::optional<std::string> savedSwordPath_;

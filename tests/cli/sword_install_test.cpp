@@ -1,0 +1,153 @@
+// biblija sword-install run as a process against SWORD repositories that the
+// tests lay out themselves, served from a local folder and over HTTP from
+// 127.0.0.1: the list, the install into the user's SWORD folder and the
+// build from it, and the errors that must leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "biblija_process.h"
+#include "library/cp1251.h"
+#include "local_http_server.h"
+#include "sword_fixture_library.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A repository laid out as CrossWire's: mods.d.tar.gz beside modules/, made
+// from the modules of a fixture library.
+class FixtureRepository {
+ public:
+  FixtureRepository() {
+    library_.addBible("WebTest", "en", "An English test Bible", {{"Gen 1:1", "In the beginning.", ""}});
+    library_.addBible("SrTest", "sr", "Свето писмо (проба)",
+                      {{"Gen 1:1", "У почетку створи Бог небо и земљу.", ""}, {"John 3:16", "Јер Бог тако.", ""}});
+    library_.addBible("DeTest", "de", "Eine Testbibel", {{"Gen 1:1", "Am Anfang.", ""}});
+    library_.addCommentary("Notes");
+    fs::copy(library_.path() / "mods.d", folder_.path() / "mods.d", fs::copy_options::recursive);
+    fs::copy(library_.path() / "modules", folder_.path() / "modules", fs::copy_options::recursive);
+    pack();
+    // The installing processes see only the user's folder, empty at first.
+    ::setenv("SWORD_PATH", user_.path().c_str(), 1);
+  }
+
+  // Writes the module list again after a test changed mods.d.
+  void pack() const {
+    const std::string command = "tar -czf '" + (folder_.path() / "mods.d.tar.gz").string() + "' -C '" +
+                                folder_.path().string() + "' mods.d";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
+  const fs::path& folder() const { return folder_.path(); }
+  const fs::path& user() const { return user_.path(); }
+
+  // The entries of the user's SWORD folder besides mods.d and modules.
+  std::vector<std::string> userFolderLeftovers() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(user_.path()))
+      if (entry.path().filename() != "mods.d" && entry.path().filename() != "modules")
+        names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  SwordFixtureLibrary library_;  // restores SWORD_PATH when the test ends
+  TempDir folder_;
+  TempDir user_;
+};
+
+constexpr const char* kSerbianFirst =
+    "SrTest   sr  Свето писмо (проба)\n"
+    "DeTest   de  Eine Testbibel\n"
+    "WebTest  en  An English test Bible\n";
+
+TEST(SwordInstall, ListsTheBiblesOfAFolderOrAnHttpRepositorySerbianFirst) {
+  const FixtureRepository repository;
+  const LocalHttpServer server(repository.folder());
+  for (const std::string& location : {repository.folder().string(), server.address(), server.address() + "/"}) {
+    SCOPED_TRACE(location);
+    const ProcessResult result = runBiblija({"sword-install", "--list", "--repository", location});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, kSerbianFirst);
+  }
+}
+
+TEST(SwordInstall, InstallsIntoTheUserFolderAndTheBuildReadsIt) {
+  const FixtureRepository repository;
+  const LocalHttpServer server(repository.folder());
+  for (const std::string& location : {server.address(), repository.folder().string()}) {
+    SCOPED_TRACE(location);
+    const ProcessResult result = runBiblija({"sword-install", "SrTest", "--repository", location});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(contains(result.out, "Installed SrTest into \"" + repository.user().string() + "\"")) << result.out;
+    EXPECT_TRUE(fs::is_regular_file(repository.user() / "mods.d" / "SrTest.conf"));
+    EXPECT_TRUE(repository.userFolderLeftovers().empty());
+
+    const TempDir built;
+    const ProcessResult build =
+        runBiblija({"build", "--from-sword", "SrTest", "--output", (built.path() / "Biblija").string()});
+    ASSERT_EQ(build.status, 0) << build.err;
+    EXPECT_TRUE(contains(fileBytes((built.path() / "Biblija" / "43_JVN" / "43JVN003.htm").string()),
+                         *utf8ToCp1251("Јер Бог тако.")));
+  }
+}
+
+TEST(SwordInstall, FailuresSayWhyAndInstallNothing) {
+  const FixtureRepository repository;
+  const LocalHttpServer server(repository.folder());
+  const TempDir notARepository;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"SrTest", "--repository", "http://127.0.0.1:1"}, "cannot be reached"},
+      {{"--list", "--repository", server.address() + "/missing"}, "cannot be reached"},
+      {{"NoSuch", "--repository", server.address()}, "has no module named 'NoSuch'"},
+      {{"Notes", "--repository", repository.folder().string()}, "'Notes' is not a Bible"},
+      {{"SrTest", "--repository", notARepository.path().string()}, "nor a folder holding a SWORD repository"},
+      {{"SrTest", "--repository", "gopher://example.org/sword"}, "only http://, https:// and ftp://"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"sword-install"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(args[1] + " " + args[3]);
+    const ProcessResult result = runBiblija(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(contains(result.err, c.message)) << result.err;
+    EXPECT_TRUE(fs::is_empty(repository.user() / "mods.d"));
+    EXPECT_TRUE(repository.userFolderLeftovers().empty());
+  }
+}
+
+TEST(SwordInstall, AModuleWhoseDataPathLeavesTheLibraryIsRefused) {
+  const FixtureRepository repository;
+  const fs::path conf = repository.folder() / "mods.d" / "SrTest.conf";
+  std::string text = fileBytes(conf.string());
+  text.replace(text.find("DataPath=./modules"), 18, "DataPath=./modules/../../outside");
+  std::ofstream(conf, std::ios::binary | std::ios::trunc) << text;
+  repository.pack();
+  const ProcessResult result = runBiblija({"sword-install", "SrTest", "--repository", repository.folder().string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "unusable DataPath")) << result.err;
+  EXPECT_TRUE(fs::is_empty(repository.user() / "mods.d"));
+}
+
+TEST(SwordInstall, UsageErrors) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"sword-install"}, {"sword-install", "--list", "SrTest"}, {"sword-install", "A", "B"},
+           {"sword-install", "--repository"}, {"sword-install", "--verbose", "SrTest"}}) {
+    const ProcessResult result = runBiblija(args);
+    EXPECT_EQ(result.status, 2) << args.size();
+    EXPECT_TRUE(contains(result.err, "Usage: biblija sword-install")) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace biblija::testing
