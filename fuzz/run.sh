@@ -22,7 +22,8 @@ mkdir -p "$out/corpus"
 
 case $target in
   core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp "$src"/cli/message_text.cpp) ;;
+  build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp
+                 "$src"/cli/message_text.cpp) ;;
   *) echo "fuzz/run.sh: unknown target '$target' (core or build)" >&2; exit 2 ;;
 esac
 

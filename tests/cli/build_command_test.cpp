@@ -197,7 +197,8 @@ TEST(BuildCommand, ReadsOnlyRegularInputOfBoundedSize) {
     const ProcessResult result =
         runBiblija({"build", "--from-tsv", c.input.string(), "--output", (dir.path() / "Biblija").string()});
     EXPECT_EQ(result.status, 1) << c.input;
-    EXPECT_EQ(result.err, "biblija build: Cannot read file \"" + c.input.string() + "\": " + std::string(c.reason) + "\n");
+    EXPECT_EQ(result.err,
+              "biblija build: Cannot read file \"" + c.input.string() + "\": " + std::string(c.reason) + "\n");
   }
   EXPECT_FALSE(fs::exists(dir.path() / "Biblija"));
 }
