@@ -57,7 +57,8 @@ std::vector<std::string> foreignEntries(const fs::path& folder) {
       foreign.push_back(name);
     } else if (entry.is_directory() && isBookFolder(name)) {
       for (const fs::directory_entry& page : fs::directory_iterator(entry.path()))
-        if (!isPage(page)) foreign.push_back(name + "/" + page.path().filename().string() + (page.is_directory() ? "/" : ""));
+        if (!isPage(page))
+          foreign.push_back(name + "/" + page.path().filename().string() + (page.is_directory() ? "/" : ""));
     } else if (!(entry.is_regular_file() && equalIgnoringCase(name, kContentsPageName))) {
       foreign.push_back(name + (entry.is_directory() ? "/" : ""));
     }

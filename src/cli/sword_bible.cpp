@@ -1,12 +1,15 @@
 #include "sword_bible.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include <latin1utf8.h>
 #include <markupfiltmgr.h>
+#include <swconfig.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -36,9 +39,41 @@ constexpr std::array<std::pair<const char*, const char*>, 11> kPlainTextOptions{
     {"Textual Variants", "Primary Reading"},
 }};
 
+// SWORD's library that reads only the .conf files that are regular files:
+// SWORD itself would wait for a FIFO and read a device for ever.
+class RegularConfigLibrary : public sword::SWMgr {
+ public:
+  explicit RegularConfigLibrary(sword::SWFilterMgr* filters) : SWMgr(nullptr, nullptr, false, filters) {
+    load();  // not from SWMgr's constructor, where this class's loadConfigDir is not yet called
+  }
+
+ protected:
+  // As SWORD's own, with the type of each file checked first.
+  void loadConfigDir(const char* path) override {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->path().extension() == ".conf" && std::filesystem::is_regular_file(it->path(), typeError))
+        files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+      if (!config) {
+        config = myconfig = new sword::SWConfig(file.c_str());
+      } else {
+        const sword::SWConfig one(file.c_str());
+        config->augment(one);
+      }
+    }
+    if (!config) config = myconfig = new sword::SWConfig((std::filesystem::path(path) / "globals.conf").c_str());
+  }
+};
+
 // The library with every module rendering plain UTF-8 text.
 std::unique_ptr<sword::SWMgr> openLibrary() {
-  auto library = std::make_unique<sword::SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8));
+  auto library =
+      std::make_unique<RegularConfigLibrary>(new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8));
   for (const auto& [option, value] : kPlainTextOptions) library->setGlobalOption(option, value);
   return library;
 }
@@ -59,7 +94,6 @@ bool isBible(const sword::SWModule& module) {
 }
 
 std::vector<SwordModuleInfo> installedSwordBibles() {
-  checkSwordConfigFiles();
   return biblesIn(*openLibrary());
 }
 
@@ -75,7 +109,7 @@ std::vector<SwordModuleInfo> biblesIn(sword::SWMgr& library) {
   return bibles;
 }
 
-SwordBible::SwordBible(const std::string& module) : library_((checkSwordConfigFiles(), openLibrary())) {
+SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
   module_ = library_->getModule(module.c_str());
   if (!module_)
     throw SwordError("no SWORD module named '" + shownField(module) +

@@ -1,12 +1,9 @@
 #include "sword_module_files.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <swmgr.h>
 
 #include "cli/message_text.h"
 #include "cli/sword_bible.h"
@@ -96,36 +93,7 @@ void checkCompressedIndexes(const fs::path& folder, const std::string& testament
   }
 }
 
-// The mods.d folders SWORD reads: the library it finds and the user's own.
-std::vector<fs::path> configFolders() {
-  char type = 0;
-  char* prefix = nullptr;
-  char* config = nullptr;
-  sword::StringList augmented;
-  sword::SWMgr::findConfig(&type, &prefix, &config, &augmented, nullptr);
-  std::vector<fs::path> folders;
-  if (config) folders.emplace_back(config);
-  for (const sword::SWBuf& path : augmented) folders.emplace_back(fs::path(path.c_str()) / "mods.d");
-  if (const char* home = std::getenv("HOME")) folders.emplace_back(fs::path(home) / ".sword" / "mods.d");
-  delete[] prefix;
-  delete[] config;
-  return folders;
-}
-
 }  // namespace
-
-void checkSwordConfigFiles() {
-  for (const fs::path& folder : configFolders()) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->path().extension() != ".conf") continue;
-      std::error_code statError;
-      if (!fs::is_regular_file(it->path(), statError))
-        throw SwordError("the SWORD configuration file \"" + withControlsEscaped(it->path().string()) +
-                         "\" is not a regular file; SWORD would wait for it or read it for ever");
-    }
-  }
-}
 
 void checkModuleIndexes(const fs::path& dataPath, std::string_view driver) {
   for (const std::string testament : {"ot", "nt"}) {

@@ -1,17 +1,12 @@
 #pragma once
-// Checks of the files SWORD reads, made before it reads them: it trusts
-// them. A FIFO or a device where a .conf file should be makes it wait or
-// read for ever; an index that points past its data file (a truncated
-// module) makes it print errors and give empty verses; an absurd size in an
-// index makes it allocate gigabytes.
+// Checks of a module's data files, made before SWORD reads them: it trusts
+// them. An index that points past its data file (a truncated module) makes
+// it print errors and give empty verses; an absurd size in an index makes it
+// allocate gigabytes.
 #include <filesystem>
 #include <string_view>
 
 namespace biblija::cli {
-
-// Throws SwordError naming the first entry of the library's mods.d folders
-// that ends in ".conf" and is no regular file.
-void checkSwordConfigFiles();
 
 // Throws SwordError naming the index file when an entry of the module's
 // verse index points past its data file or gives a block larger than any

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "temp_dir.h"
 
@@ -15,17 +17,36 @@ namespace biblija::testing {
 
 namespace {
 
-// Spawns biblija with its streams opened as actions say.
-pid_t spawn(std::vector<std::string> args, posix_spawn_file_actions_t& actions) {
-  args.insert(args.begin(), BIBLIJA_EXE);
+// The command line of biblija with args, and pointers into it for exec.
+struct CommandLine {
+  explicit CommandLine(const std::vector<std::string>& args) : words{BIBLIJA_EXE} {
+    words.insert(words.end(), args.begin(), args.end());
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+  }
+  std::vector<std::string> words;
   std::vector<char*> pointers;
-  for (std::string& arg : args) pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
+};
+
+// Spawns biblija with its streams opened as actions say.
+pid_t spawn(const std::vector<std::string>& args, posix_spawn_file_actions_t& actions) {
+  CommandLine command(args);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  const int error = posix_spawn(&pid, command.pointers[0], &actions, nullptr, command.pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw std::runtime_error("cannot start " + args[0]);
+  if (error != 0) throw std::runtime_error("cannot start " + command.words[0]);
   return pid;
+}
+
+// Waits for the process and reads what it wrote to the two files.
+ProcessResult collect(pid_t pid, const std::string& outFile, const std::string& errFile) {
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  ProcessResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  result.out = fileBytes(outFile);
+  result.err = fileBytes(errFile);
+  return result;
 }
 
 }  // namespace
@@ -43,15 +64,26 @@ ProcessResult runBiblija(const std::vector<std::string>& args, StandardOutput ou
     posix_spawn_file_actions_addopen(&actions, 1, output == StandardOutput::Full ? "/dev/full" : outFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t pid = spawn(args, actions);
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  return collect(spawn(args, actions), outFile, errFile);
+}
 
-  ProcessResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  result.out = fileBytes(outFile);
-  result.err = fileBytes(errFile);
-  return result;
+ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes) {
+  const TempDir streams;
+  const std::string outFile = (streams.path() / "out").string();
+  const std::string errFile = (streams.path() / "err").string();
+  CommandLine command(args);
+  // Only the child takes the limit: set between fork and exec.
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit limited{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &limited);
+    ::dup2(::open("/dev/null", O_RDONLY), 0);
+    ::dup2(::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    ::execv(command.pointers[0], command.pointers.data());
+    ::_exit(127);
+  }
+  return collect(pid, outFile, errFile);
 }
 
 int startBiblija(const std::vector<std::string>& args) {

@@ -22,6 +22,10 @@ enum class StandardOutput {
 ProcessResult runBiblija(const std::vector<std::string>& args,
                          StandardOutput output = StandardOutput::Captured);
 
+// Runs biblija as runBiblija does, with its address space limited to bytes,
+// so that an allocation beyond that fails.
+ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes);
+
 // Starts the biblija executable with args, its standard streams on
 // /dev/null, and returns its process id without waiting.
 int startBiblija(const std::vector<std::string>& args);

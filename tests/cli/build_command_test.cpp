@@ -197,9 +197,28 @@ TEST(BuildCommand, ReadsOnlyRegularInputOfBoundedSize) {
     const ProcessResult result =
         runBiblija({"build", "--from-tsv", c.input.string(), "--output", (dir.path() / "Biblija").string()});
     EXPECT_EQ(result.status, 1) << c.input;
-    EXPECT_EQ(result.err, "biblija build: Cannot read file \"" + c.input.string() + "\": " + std::string(c.reason) + "\n");
+    EXPECT_EQ(result.err,
+              "biblija build: Cannot read file \"" + c.input.string() + "\": " + std::string(c.reason) + "\n");
   }
   EXPECT_FALSE(fs::exists(dir.path() / "Biblija"));
+}
+
+TEST(BuildCommand, RunningOutOfMemoryIsAClearErrorNotAnAbort) {
+  // Some 4 million short verses: well inside the size limit of an input, far
+  // beyond 256 MB once held as verses.
+  std::string tsv;
+  for (int book = 1; book <= 5 && tsv.size() < (std::size_t(40) << 20); ++book)
+    for (int chapter = 1; chapter <= 999; ++chapter)
+      for (int verse = 1; verse <= 999; ++verse)
+        tsv += std::to_string(book) + "\t" + std::to_string(chapter) + "\t" + std::to_string(verse) + "\tx\n";
+  const TempDir dir;
+  const fs::path input = dir.write("bible.tsv", tsv);
+  tsv = {};
+  const ProcessResult result = runBiblijaWithMemoryLimit(
+      {"build", "--from-tsv", input.string(), "--output", (dir.path() / "Biblija").string()}, 256ul << 20);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "biblija: not enough memory\n");
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"bible.tsv"});
 }
 
 TEST(BuildCommand, HelpOnlyWhereAnOptionStandsAndListSwordStandsAlone) {

@@ -184,7 +184,7 @@ TEST(SwordBuild, DataSwordCannotReadIsAnErrorNamingTheVerseAndWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST(SwordBuild, AConfFileThatIsNoRegularFileIsNeverRead) {
+TEST(SwordBuild, AConfFileThatIsNoRegularFileIsSkipped) {
   for (const bool fifo : {true, false}) {
     const SwordFixtureLibrary sword;
     sword.addBible("Eng", "en", "A test Bible", {{"Gen 1:1", "In the beginning.", ""}});
@@ -193,16 +193,16 @@ TEST(SwordBuild, AConfFileThatIsNoRegularFileIsNeverRead) {
       ASSERT_EQ(::mkfifo(conf.c_str(), 0600), 0);
     else
       fs::create_symlink("/dev/zero", conf);
+    // SWORD would wait for the FIFO, or read /dev/zero until the limit stops it.
+    const unsigned long limit = 1ul << 30;
+    const ProcessResult listed = runBiblijaWithMemoryLimit({"build", "--list-sword"}, limit);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, "Eng  en  A test Bible\n");
     const TempDir dir;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"build", "--list-sword"},
-          {"build", "--from-sword", "Eng", "--output", (dir.path() / "Biblija").string()}}) {
-      const ProcessResult result = runBiblija(args);  // SWORD would wait or read for ever
-      EXPECT_EQ(result.status, 1) << args[1];
-      EXPECT_EQ(result.err, "biblija build: the SWORD configuration file \"" + conf.string() +
-                                "\" is not a regular file; SWORD would wait for it or read it for ever\n");
-    }
-    EXPECT_TRUE(fs::is_empty(dir.path()));
+    const ProcessResult built = runBiblijaWithMemoryLimit(
+        {"build", "--from-sword", "Eng", "--output", (dir.path() / "Biblija").string()}, limit);
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "Biblija/01_1MO/011MO001.htm"));
   }
 }
 

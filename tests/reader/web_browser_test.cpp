@@ -193,7 +193,8 @@ TEST_F(Browser, APageThatIsNoRegularFileOrTooLargeShowsTheErrorPageAtOnce) {
   std::filesystem::create_symlink("/dev/zero", library.path() / "Biblija/01_1MO/011MO004.htm");
   const auto huge = library.write("Biblija/01_1MO/011MO005.htm", "<p>huge</p>");
   std::filesystem::resize_file(huge, kMaxPageSize + 1);  // sparse: costs no disk
-  for (const char* page : {"Biblija/01_1MO/011MO003.htm", "Biblija/01_1MO/011mo004.htm", "Biblija/01_1MO/011MO005.htm"}) {
+  for (const char* page :
+       {"Biblija/01_1MO/011MO003.htm", "Biblija/01_1MO/011mo004.htm", "Biblija/01_1MO/011MO005.htm"}) {
     browser.Navigate(path(page) + "#3");
     EXPECT_TRUE(shown().contains("Stranica nije pronadjena")) << page;
     EXPECT_TRUE(shown().contains(path(page))) << page;
