@@ -115,14 +115,14 @@ TEST_F(SearchRunTest, FoldersAndPagesAreFoundInAnyCaseAndEveryFileIsRead) {
 }
 
 TEST_F(SearchRunTest, ProgressWeighsTheCheckedBooksChaptersRoundingDown) {
-  // Ruth (4 chapters) with three pages, the Song of Songs (8) with an empty
-  // folder: the weight is 12 whatever the folders hold.
+  // Ruth (4 chapters) with three pages, the Revelation (22) with an empty
+  // folder: the weight is 26 whatever the folders hold.
   for (const char* page : {"08RUT001.htm", "08RUT002.htm", "08RUT003.htm"})
     dir_.write(std::string("Biblija/08_RUT/") + page, chapterPage({verseLine(1, "Рута")}));
-  std::filesystem::create_directories(library_ / "22_PES");
-  run(only({7, 21}), must("Рута"));
-  // 100/12 = 8.3, 200/12 = 16.7, 300/12 = 25: down, never to the nearest.
-  EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{8, 1}, {16, 2}, {25, 3}}));
+  std::filesystem::create_directories(library_ / "66_OTK");
+  run(only({7, 65}), must("Рута"));
+  // 100/26 = 3.8, 200/26 = 7.7, 300/26 = 11.5: down, never to the nearest.
+  EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{3, 1}, {7, 2}, {11, 3}}));
   EXPECT_EQ(sink_.completed, std::vector<bool>{true});
 }
 
