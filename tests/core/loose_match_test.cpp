@@ -103,6 +103,10 @@ TEST(MatchedParts, MustAndMayFieldsByEitherRule) {
   EXPECT_EQ(matchedParts(Query{.edit2 = "j", .edit3 = "ubav", .loose = true}, text),
             (std::vector<TextRange>{{1, 6}, {18, 23}, {24, 25}}));
   EXPECT_EQ(matchedParts(Query{.edit3 = cp("трпи, љуб")}, text), (std::vector<TextRange>{{12, 21}}));
+  EXPECT_EQ(matchedParts(Query{.edit3 = "izmedu", .loose = true}, cp(" између одјека")),
+            (std::vector<TextRange>{{1, 7}}));
+  EXPECT_EQ(matchedParts(Query{.edit3 = "odek", .loose = true}, cp(" између одјека")),
+            (std::vector<TextRange>{{8, 13}}));
   EXPECT_EQ(partsWithin({{12, 21}}, 17, 10), (std::vector<TextRange>{{0, 4}}));
   EXPECT_EQ(partsWithin({{12, 21}}, 0, 16), (std::vector<TextRange>{{12, 16}}));
   EXPECT_TRUE(partsWithin({{12, 21}}, 21, 5).empty());
