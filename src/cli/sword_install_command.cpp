@@ -2,12 +2,13 @@
 // user's SWORD folder, for `biblija build --from-sword`.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "cli/bible_table.h"
 #include "cli/commands.h"
+#include "cli/message_text.h"
 #include "cli/sword_loader.h"
 
 namespace biblija::cli {
@@ -35,6 +36,7 @@ constexpr const char* kSwordInstallUsage =
     "Exit status: 0 done, 1 repository, download or file error, 2 usage error.\n";
 
 struct Options {
+  bool help = false;
   bool list = false;
   std::string module;
   std::string repository = kCrossWireRepository;
@@ -49,6 +51,10 @@ Options parse(const Arguments& args) {
   std::optional<std::string> repository;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {  // only where an option stands: "--repository -h" names a folder
+      options.help = true;
+      return options;
+    }
     if (arg == "--list") {
       options.list = true;
     } else if (arg == "--repository") {
@@ -56,7 +62,7 @@ Options parse(const Arguments& args) {
       if (repository) throw UsageError{"--repository can be given only once"};
       repository = args[++i];
     } else if (arg.starts_with("-")) {
-      throw UsageError{"unknown option '" + arg + "'"};
+      throw UsageError{"unknown option '" + shownField(arg) + "'"};
     } else if (!options.module.empty()) {
       throw UsageError{"only one MODULE can be installed at a time"};
     } else {
@@ -71,18 +77,10 @@ Options parse(const Arguments& args) {
 int list(const std::string& repository) {
   const std::vector<SwordModuleInfo> bibles = repositoryBiblesViaPlugin(repository);
   if (bibles.empty()) {
-    std::printf("The repository '%s' holds no Bible.\n", repository.c_str());
+    std::printf("The repository '%s' holds no Bible.\n", shownField(repository).c_str());
     return kExitOk;
   }
-  std::size_t nameWidth = 0;
-  std::size_t languageWidth = 0;
-  for (const SwordModuleInfo& bible : bibles) {
-    nameWidth = std::max(nameWidth, bible.name.size());
-    languageWidth = std::max(languageWidth, bible.language.size());
-  }
-  for (const SwordModuleInfo& bible : bibles)
-    std::printf("%-*s  %-*s  %s\n", int(nameWidth), bible.name.c_str(), int(languageWidth), bible.language.c_str(),
-                bible.description.c_str());
+  printBibleTable(bibles);
   return kExitOk;
 }
 
@@ -92,30 +90,32 @@ int install(const Options& options) {
                                                          [terminal](const std::string& step) {
                                                            if (terminal) std::fprintf(stderr, "%s\n", step.c_str());
                                                          });
+  const std::string module = shownField(options.module);
   std::printf("Installed %s into \"%s\". Build a library from it with:\n"
               "  biblija build --from-sword %s --output DIR\n",
-              options.module.c_str(), folder.c_str(), options.module.c_str());
+              module.c_str(), withControlsEscaped(folder).c_str(), module.c_str());
   return kExitOk;
 }
 
 }  // namespace
 
 int swordInstallCommand(const Arguments& args) {
-  if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-    std::fputs(kSwordInstallUsage, stdout);
-    return kExitOk;
-  }
   Options options;
   try {
     options = parse(args);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "biblija sword-install: %s\n\n%s", error.message.c_str(), kSwordInstallUsage);
+    printMessage(stderr, "biblija sword-install", error.message);
+    std::fprintf(stderr, "\n%s", kSwordInstallUsage);
     return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(kSwordInstallUsage, stdout);
+    return kExitOk;
   }
   try {
     return options.list ? list(options.repository) : install(options);
   } catch (const SwordError& error) {
-    std::fprintf(stderr, "biblija sword-install: %s\n", error.what());
+    printMessage(stderr, "biblija sword-install", error.what());
     return kExitFileError;
   }
 }

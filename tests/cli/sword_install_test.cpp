@@ -29,6 +29,7 @@ class FixtureRepository {
     library_.addBible("SrTest", "sr", "Свето писмо (проба)",
                       {{"Gen 1:1", "У почетку створи Бог небо и земљу.", ""}, {"John 3:16", "Јер Бог тако.", ""}});
     library_.addBible("DeTest", "de", "Eine Testbibel", {{"Gen 1:1", "Am Anfang.", ""}});
+    library_.addBible("EvilTest", "xx", "Clears \x1b[2J the terminal", {{"Gen 1:1", "x", ""}});
     library_.addCommentary("Notes");
     fs::copy(library_.path() / "mods.d", folder_.path() / "mods.d", fs::copy_options::recursive);
     fs::copy(library_.path() / "modules", folder_.path() / "modules", fs::copy_options::recursive);
@@ -62,10 +63,12 @@ class FixtureRepository {
   TempDir user_;
 };
 
+// A description from a repository is shown, never obeyed by the terminal.
 constexpr const char* kSerbianFirst =
-    "SrTest   sr  Свето писмо (проба)\n"
-    "DeTest   de  Eine Testbibel\n"
-    "WebTest  en  An English test Bible\n";
+    "SrTest    sr  Свето писмо (проба)\n"
+    "DeTest    de  Eine Testbibel\n"
+    "WebTest   en  An English test Bible\n"
+    "EvilTest  xx  Clears \\x1B[2J the terminal\n";
 
 TEST(SwordInstall, ListsTheBiblesOfAFolderOrAnHttpRepositorySerbianFirst) {
   const FixtureRepository repository;

@@ -1,0 +1,14 @@
+#pragma once
+// Bible modules as a table for the terminal: name, language code and
+// description in columns, one module a line.
+#include <vector>
+
+#include "cli/sword_bible.h"
+
+namespace biblija::cli {
+
+// Prints the table to standard output. The fields come from modules' files:
+// they are shown with their control characters escaped, never obeyed.
+void printBibleTable(std::vector<SwordModuleInfo> bibles);
+
+}  // namespace biblija::cli
