@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "cli/build_pages.h"
 #include "cli/message_text.h"
 #include "cli/tsv_reader.h"
@@ -23,13 +24,6 @@ namespace {
 using namespace biblija;
 using namespace biblija::cli;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
-
 std::string escaped(std::string_view text) {
   std::string out;
   for (char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
@@ -40,17 +34,17 @@ void checkChapter(int row, const Chapter& chapter) {
   const std::string page = chapterPage(row, chapter, ChapterLink{row, 1}, ChapterLink{row, 2});
   std::vector<std::string_view> lines;
   splitLines(page, lines);
-  check(lines.size() == 8 + chapter.verses.size() + 16, "8 head lines, the verses and 16 foot lines");
+  fuzzCheck(lines.size() == 8 + chapter.verses.size() + 16, "8 head lines, the verses and 16 foot lines");
   const LineRange searched = searchedLines(lines.size());
-  check(searched.first == 8 && searched.end == 8 + chapter.verses.size(), "the searched lines are the verses");
+  fuzzCheck(searched.first == 8 && searched.end == 8 + chapter.verses.size(), "the searched lines are the verses");
   for (std::size_t k = 0; k < lines.size(); ++k)
-    check(isVerseLine(lines[k]) == (k >= searched.first && k < searched.end), "only verse lines begin <p><a ");
+    fuzzCheck(isVerseLine(lines[k]) == (k >= searched.first && k < searched.end), "only verse lines begin <p><a ");
   for (std::size_t i = 0; i < chapter.verses.size(); ++i) {
     const std::string_view line = lines[8 + i];
     const Verse& verse = chapter.verses[i];
     const std::string number = std::to_string(verse.number);
-    check(verseField(line) == (number + ". ").substr(0, 3), "verse field");
-    check(verseText(line) == " " + escaped(verse.text), "verse text");
+    fuzzCheck(verseField(line) == (number + ". ").substr(0, 3), "verse field");
+    fuzzCheck(verseText(line) == " " + escaped(verse.text), "verse text");
   }
 }
 
@@ -58,13 +52,13 @@ void checkChapter(int row, const Chapter& chapter) {
 void checkShown(std::string_view shown) {
   for (std::size_t i = 0; i < shown.size();) {
     const std::size_t length = utf8CharacterAt(shown, i).length;
-    check(length != 0, "escaped text is valid UTF-8");
+    fuzzCheck(length != 0, "escaped text is valid UTF-8");
     i += length;
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto c = std::uint8_t(shown[i]);
-    check(c >= 0x20 && c != 0x7F, "no C0 control or DEL once escaped");
-    check(!(c == 0xC2 && i + 1 < shown.size() && std::uint8_t(shown[i + 1]) < 0xA0), "no C1 control once escaped");
+    fuzzCheck(c >= 0x20 && c != 0x7F, "no C0 control or DEL once escaped");
+    fuzzCheck(!(c == 0xC2 && i + 1 < shown.size() && std::uint8_t(shown[i + 1]) < 0xA0), "no C1 control once escaped");
   }
 }
 
@@ -73,26 +67,26 @@ void checkShown(std::string_view shown) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   checkShown(withControlsEscaped(input));
-  check(shownField(input).size() <= 60 * 8 + 32, "a field is shortened");
+  fuzzCheck(shownField(input).size() <= 60 * 8 + 32, "a field is shortened");
   BibleText text;
   try {
     text = readTsv(input);
   } catch (const TsvError& error) {
-    check(error.line() >= 1 && error.line() <= std::size_t(std::count(input.begin(), input.end(), '\n')) + 1,
+    fuzzCheck(error.line() >= 1 && error.line() <= std::size_t(std::count(input.begin(), input.end(), '\n')) + 1,
           "the error names a line of the input");
     const std::string shown = withControlsEscaped(error.what());
     checkShown(shown);
-    check(shown.size() <= 1000, "a message shows long fields shortened");
+    fuzzCheck(shown.size() <= 1000, "a message shows long fields shortened");
     return 0;
   }
   for (int row = 0; row < kBookCount; ++row) {
     int lastChapter = 0;
     for (const Chapter& chapter : text[std::size_t(row)]) {
-      check(chapter.number > lastChapter && chapter.number <= kMaxChapterOrVerse, "chapters in order");
+      fuzzCheck(chapter.number > lastChapter && chapter.number <= kMaxChapterOrVerse, "chapters in order");
       lastChapter = chapter.number;
       int lastVerse = 0;
       for (const Verse& verse : chapter.verses) {
-        check(verse.number > lastVerse && verse.number <= kMaxChapterOrVerse, "verses in order");
+        fuzzCheck(verse.number > lastVerse && verse.number <= kMaxChapterOrVerse, "verses in order");
         lastVerse = verse.number;
       }
       checkChapter(row, chapter);
@@ -101,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> lines;
   const std::string contents = contentsPage(text);
   splitLines(contents, lines);
-  for (std::string_view line : lines) check(!isVerseLine(line), "the contents page has no verse line");
+  for (std::string_view line : lines) fuzzCheck(!isVerseLine(line), "the contents page has no verse line");
   return 0;
 }

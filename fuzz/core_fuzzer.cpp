@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
+#include "plain_scan.h"
 #include "library/cp1251.h"
 #include "library/page.h"
 #include "search/query.h"
@@ -22,13 +24,6 @@
 namespace {
 
 using namespace biblija;
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // Lines as a reader of the page would take them, one character at a time.
 std::vector<std::string_view> referenceLines(std::string_view text) {
@@ -65,18 +60,6 @@ std::string_view referenceVerseText(std::string_view line) {
   return line.substr(blank, tag - blank);
 }
 
-bool referenceMatch(const Query& q, std::string_view line) {
-  const auto has = [&](const std::string& field) { return line.find(field) != std::string_view::npos; };
-  bool may1 = !q.edit1.empty() && has(q.edit1);
-  bool may2 = !q.edit2.empty() && has(q.edit2);
-  if (q.edit1.empty() && q.edit2.empty()) may1 = may2 = true;
-  const bool must1 = q.edit3.empty() || has(q.edit3);
-  const bool must2 = q.edit31.empty() || has(q.edit31);
-  const bool not1 = !q.edit4.empty() && has(q.edit4);
-  const bool not2 = !q.edit41.empty() && has(q.edit41);
-  return (may1 || may2) && must1 && must2 && !not1 && !not2;
-}
-
 // The emitted lines are the text in order, and what lies between them is at
 // most one blank at each break: every other character is emitted. Where a
 // line of blanks could sit one place further on, both places are followed.
@@ -94,19 +77,19 @@ void checkWrap(std::string_view text, int width) {
     }
     std::sort(next.begin(), next.end());
     next.erase(std::unique(next.begin(), next.end()), next.end());
-    check(!next.empty(), "wrapped lines are the text in order, broken at blanks");
+    fuzzCheck(!next.empty(), "wrapped lines are the text in order, broken at blanks");
     ends = std::move(next);
     if (width >= 6 && text.size() > std::size_t(width))
       // A middle line: W - 6, or the one character of a word broken for want of a blank.
-      check(line.size() <= std::size_t(k == 0                  ? width - 1
+      fuzzCheck(line.size() <= std::size_t(k == 0                  ? width - 1
                                        : k + 1 == lines.size() ? width - 5
                                                                : std::max(width - 6, 1)),
             "wrapped line too long");
   }
-  check(std::find(ends.begin(), ends.end(), text.size()) != ends.end(),
+  fuzzCheck(std::find(ends.begin(), ends.end(), text.size()) != ends.end(),
         "wrapped lines and break blanks account for the whole text");
   if (text.size() <= std::size_t(std::max(width, 0)) || width < 6)
-    check(text.empty() ? lines.empty() : lines == std::vector<std::string>{std::string(text)},
+    fuzzCheck(text.empty() ? lines.empty() : lines == std::vector<std::string>{std::string(text)},
           "a short text stays on one line");
 }
 
@@ -143,20 +126,20 @@ bool referenceWellFormed(std::string_view text) {
 void checkUtf8(std::string_view text) {
   const auto converted = utf8ToCp1251(text);
   const auto refusal = firstUnencodable(text);
-  check(converted.has_value() == !refusal.has_value(), "a refusal is explained exactly when text is refused");
+  fuzzCheck(converted.has_value() == !refusal.has_value(), "a refusal is explained exactly when text is refused");
   if (converted) {
-    check(referenceWellFormed(text), "only well-formed UTF-8 is taken");
-    check(cp1251ToUtf8(*converted) == text, "taken text comes back unchanged");
+    fuzzCheck(referenceWellFormed(text), "only well-formed UTF-8 is taken");
+    fuzzCheck(cp1251ToUtf8(*converted) == text, "taken text comes back unchanged");
     return;
   }
-  check(refusal->offset < text.size(), "the refusal points into the text");
-  check(referenceWellFormed(text.substr(0, refusal->offset)), "all before the refusal is well-formed");
+  fuzzCheck(refusal->offset < text.size(), "the refusal points into the text");
+  fuzzCheck(referenceWellFormed(text.substr(0, refusal->offset)), "all before the refusal is well-formed");
   if (refusal->length == 0) {
     for (std::size_t length = 1; length <= 4; ++length)
-      check(!referenceWellFormed(text.substr(refusal->offset, length)), "no character starts where UTF-8 is invalid");
+      fuzzCheck(!referenceWellFormed(text.substr(refusal->offset, length)), "no character starts where UTF-8 is invalid");
   } else {
     const std::string_view character = text.substr(refusal->offset, refusal->length);
-    check(referenceWellFormed(character) && !utf8ToCp1251(character), "an unencodable character is well-formed");
+    fuzzCheck(referenceWellFormed(character) && !utf8ToCp1251(character), "an unencodable character is well-formed");
   }
 }
 
@@ -179,19 +162,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string_view> lines;
   splitLines(rest, lines);
-  check(lines == referenceLines(rest), "page lines");
+  fuzzCheck(lines == referenceLines(rest), "page lines");
   const LineRange searched = searchedLines(lines.size());
   if (lines.size() >= 25)
-    check(searched.first == 8 && searched.end == lines.size() - 16, "searched lines of a long page");
+    fuzzCheck(searched.first == 8 && searched.end == lines.size() - 16, "searched lines of a long page");
   else
-    check(searched.first == searched.end, "a short page has no searched line");
+    fuzzCheck(searched.first == searched.end, "a short page has no searched line");
 
   for (std::string_view line : lines) {
-    check(isVerseLine(line) == line.starts_with("<p><a "), "verse line test");
-    check(verseField(line) == referenceVerseField(line), "verse field");
+    fuzzCheck(isVerseLine(line) == line.starts_with("<p><a "), "verse line test");
+    fuzzCheck(verseField(line) == referenceVerseField(line), "verse field");
     const std::string_view text = verseText(line);
-    check(text == referenceVerseText(line), "verse text");
-    check(matches(query, line) == referenceMatch(query, line), "match");
+    fuzzCheck(text == referenceVerseText(line), "verse text");
+    fuzzCheck(matches(query, line) == plain::ruleHolds(query, line), "match");
     checkWrap(text, width);
   }
   return 0;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "library/cp1251.h"
 #include "library/page.h"
 #include "plain_loose_rule.h"
@@ -24,13 +25,6 @@
 namespace {
 
 using namespace biblija;
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 constexpr const char* kLatinLetters[] = {"č", "Č", "ć", "Ć", "š", "Š", "ž", "Ž", "đ", "Đ",
                                          "ǆ", "ǅ", "Ǆ", "ǉ", "ǈ", "Ǉ", "ǌ", "ǋ", "Ǌ"};
@@ -68,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   splitLines(rest, lines);
   for (std::string_view line : lines) {
     const std::string lineUtf8 = cp1251ToUtf8(line);
-    check(matches(query, line) == testing::PlainLooseRule::matches(fields, lineUtf8), "loose verdict");
+    fuzzCheck(matches(query, line) == testing::PlainLooseRule::matches(fields, lineUtf8), "loose verdict");
     // A must or may field that occurs shows as a matched part, and every
     // part lies within the line, in order, apart from the next.
     const std::vector<TextRange> parts = matchedParts(query, line);
@@ -76,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool anyOccurs = false;
     for (std::size_t i : {0, 1, 2, 4})
       anyOccurs |= !fields[i].empty() && folded.find(testing::PlainLooseRule::fold(fields[i])) != std::string::npos;
-    check(anyOccurs == !parts.empty(), "matched parts for the fields that occur");
+    fuzzCheck(anyOccurs == !parts.empty(), "matched parts for the fields that occur");
     for (std::size_t i = 0; i < parts.size(); ++i) {
-      check(parts[i].begin < parts[i].end && parts[i].end <= line.size(), "a part within the line");
-      check(i == 0 || parts[i - 1].end < parts[i].begin, "parts in order and apart");
+      fuzzCheck(parts[i].begin < parts[i].end && parts[i].end <= line.size(), "a part within the line");
+      fuzzCheck(i == 0 || parts[i - 1].end < parts[i].begin, "parts in order and apart");
     }
   }
   return 0;

@@ -9,19 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "cli/book_list.h"
 #include "library/cp1251.h"
 
 namespace {
 
 using namespace biblija;
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // The book list rule: comma-separated parts, each a number 1..66 or a range
 // a-b with a <= b, in decimal digits (leading zeros allowed); nothing else.
@@ -54,14 +48,14 @@ std::optional<BookChecks> referenceBookList(std::string_view list) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  check(cli::parseBookList(bytes) == referenceBookList(bytes), "book list");
+  fuzzCheck(cli::parseBookList(bytes) == referenceBookList(bytes), "book list");
 
   // Every Windows-1251 byte string reads as UTF-8 and goes back unchanged,
   // except the one byte the code page leaves unassigned (0x98).
   const std::string utf8 = cp1251ToUtf8(bytes);
   if (bytes.find('\x98') == std::string_view::npos)
-    check(utf8ToCp1251(utf8) == std::string(bytes), "Windows-1251 round trip");
+    fuzzCheck(utf8ToCp1251(utf8) == std::string(bytes), "Windows-1251 round trip");
   // UTF-8 that converts comes back as the same text.
-  if (const std::optional<std::string> cp = utf8ToCp1251(bytes)) check(cp1251ToUtf8(*cp) == bytes, "UTF-8 round trip");
+  if (const std::optional<std::string> cp = utf8ToCp1251(bytes)) fuzzCheck(cp1251ToUtf8(*cp) == bytes, "UTF-8 round trip");
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "library/catalogue.h"
 #include "reader/hit_reference_parser.h"
 #include "search/search_run.h"
@@ -18,13 +19,6 @@
 namespace {
 
 using namespace biblija;
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // The verse field a page gives verse v: "5. ", "16.", "176".
 std::string verseFieldOf(int verse) {
@@ -48,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // comma or the full stop lie outside the line).
   for (const int knownRow : {-1, row})
     if (const auto hit = parseHitReference(tail, knownRow)) {
-      check(hit->row >= 0 && hit->row < kBookCount && (knownRow < 0 || hit->row == knownRow), "row");
-      check(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
+      fuzzCheck(hit->row >= 0 && hit->row < kBookCount && (knownRow < 0 || hit->row == knownRow), "row");
+      fuzzCheck(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
     }
 
   // A reference line, blanks up to column 80, then the tail.
@@ -59,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto hit = parseHitReference(line, row);
   char expectedChapter[4];
   std::snprintf(expectedChapter, sizeof expectedChapter, "%03d", chapter);
-  check(hit && hit->row == row && hit->chapter == expectedChapter && hit->verse == std::to_string(verse),
+  fuzzCheck(hit && hit->row == row && hit->chapter == expectedChapter && hit->verse == std::to_string(verse),
         "a reference line reads back, whatever follows column 80");
   return 0;
 }

@@ -12,20 +12,13 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "collected_lines.h"
+#include "fuzz_check.h"
 #include "plain_scan.h"
 
 namespace {
 
 using namespace biblija;
-
-class ByteSink : public SearchSink {
- public:
-  void listCleared() override { lines.clear(); }
-  void lineAppended(std::string_view line, int) override { lines.emplace_back(line); }
-  void pageDone(int, int) override {}
-  void runCompleted(bool) override {}
-  std::vector<std::string> lines;
-};
 
 constexpr int kRows[] = {0, 7, 18, 39, 65};
 
@@ -66,14 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
 
-  ByteSink sink;
+  CollectedLines sink;
   const SearchOutcome outcome = runSearch(library, checks, query, width, sink);
   const std::vector<std::string> expected = plain::scan(library, checks, query, width);
   std::filesystem::remove_all(library);
   if (outcome.status == SearchOutcome::Status::TooManyResults) return 0;
-  if (outcome.status != SearchOutcome::Status::Completed || sink.lines != expected) {
-    std::fprintf(stderr, "broken: the search run and the plain scan differ\n");
-    std::abort();
-  }
+  fuzzCheck(outcome.status == SearchOutcome::Status::Completed && sink.lines == expected,
+            "the search run and the plain scan differ");
   return 0;
 }

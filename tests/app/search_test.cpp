@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include "collected_lines.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
 #include "fixture_pages.h"
@@ -19,16 +20,6 @@
 
 namespace biblija::testing {
 namespace {
-
-// The lines the core writes for a search, as bytes.
-class LineSink : public SearchSink {
- public:
-  void listCleared() override { lines.clear(); }
-  void lineAppended(std::string_view line, int) override { lines.emplace_back(line); }
-  void pageDone(int, int) override {}
-  void runCompleted(bool) override {}
-  std::vector<std::string> lines;
-};
 
 class SearchTest : public WindowTest {
  protected:
@@ -61,7 +52,7 @@ class SearchTest : public WindowTest {
   std::vector<std::string> coreLines(const Query& query, int wrapWidth) const {
     BookChecks all;
     all.fill(true);
-    LineSink sink;
+    CollectedLines sink;
     runSearch(folder.path() / "Biblija", all, query, wrapWidth, sink);
     return sink.lines;
   }

@@ -4,20 +4,12 @@
 
 #include <random>
 
+#include "collected_lines.h"
 #include "plain_scan.h"
 #include "temp_dir.h"
 
 namespace biblija {
 namespace {
-
-class ByteSink : public SearchSink {
- public:
-  void listCleared() override { lines.clear(); }
-  void lineAppended(std::string_view line, int) override { lines.emplace_back(line); }
-  void pageDone(int, int) override {}
-  void runCompleted(bool) override {}
-  std::vector<std::string> lines;
-};
 
 class RandomLibrary {
  public:
@@ -85,7 +77,7 @@ TEST(SearchRunAgainstPlainScan, RandomLibrariesAndQueries) {
     for (int query = 0; query < 40; ++query) {
       const Query q = random.query();
       const int width = 6 + int(random.random_() % 40);
-      ByteSink sink;
+      CollectedLines sink;
       ASSERT_EQ(runSearch(library, checks, q, width, sink).status, SearchOutcome::Status::Completed);
       ASSERT_EQ(sink.lines, plain::scan(library, checks, q, width))
           << "round " << round << ": " << q.edit1 << "|" << q.edit2 << "|" << q.edit3 << "|" << q.edit4 << "|"
