@@ -33,19 +33,7 @@ export LC_ALL=C.UTF-8
 
 run() { "$biblija" search --library "$library" "$@"; }
 
-# Median wall time in milliseconds of `$@`, output to a file.
-median_ms() {
-  "$@" >"$scratch/out" 2>&1 || true
-  local times=() start end
-  for ((i = 0; i < runs; i++)); do
-    start=$EPOCHREALTIME
-    "$@" >"$scratch/out" 2>&1 || true
-    end=$EPOCHREALTIME
-    times+=($((${end/./} - ${start/./})))
-  done
-  printf '%s\n' "${times[@]}" | sort -n |
-    awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
-}
+source "$(dirname "$0")/median_ms.sh"
 
 hits() { run --count "$@" | tail -n 1 | cut -f 2; }
 

@@ -50,20 +50,7 @@ run_rg() { rg "$1" "$library"; }
 run_grep_not() { grep -rF "$1" "$library" | grep -vF "$2"; }
 run_rg_not() { rg "$1" "$library" | rg -v "$2"; }
 
-# Median wall time in milliseconds of `$@`. The output goes to a file, not
-# to /dev/null: GNU grep notices /dev/null and stops at the first match.
-median_ms() {
-  "$@" >"$scratch/out" 2>&1 || true
-  local times=() start end
-  for ((i = 0; i < runs; i++)); do
-    start=$EPOCHREALTIME
-    "$@" >"$scratch/out" 2>&1 || true
-    end=$EPOCHREALTIME
-    times+=($((${end/./} - ${start/./})))
-  done
-  printf '%s\n' "${times[@]}" | sort -n |
-    awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
-}
+source "$(dirname "$0")/median_ms.sh"
 
 # Verses found: reference lines of biblija (they begin with 23 blanks),
 # output lines of grep and rg (one per matching verse line).

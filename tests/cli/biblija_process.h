@@ -1,6 +1,7 @@
 #pragma once
 // Running the biblija tool as a separate process, as a user would.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace biblija::testing {
@@ -29,6 +30,9 @@ ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, un
 // Starts the biblija executable with args, its standard streams on
 // /dev/null, and returns its process id without waiting.
 int startBiblija(const std::vector<std::string>& args);
+
+// Whether text holds part.
+inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The bytes of a file, empty when it cannot be read.
 std::string fileBytes(const std::string& path);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "biblija_process.h"
+
 #include "library/cp1251.h"
 #include "library/page.h"
 
 namespace biblija::cli {
 namespace {
+
+using testing::contains;
 
 std::string cp(std::string_view utf8) { return utf8ToCp1251(utf8).value(); }
 
@@ -23,8 +27,6 @@ bool endsEveryLineWithCrLf(const std::string& page) {
   }
   return page.ends_with("\r\n");
 }
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 const Chapter kChapter{7,
                        {Verse{5, cp("И рече Бог: нека буде свјетлост.")},

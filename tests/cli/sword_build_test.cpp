@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 namespace biblija::testing {
 namespace {
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 // A verse line of a built chapter page, as Windows-1251 bytes.
 std::string verseLine(int verse, const std::string& utf8) {
   return "<p><a name=" + std::to_string(verse) + "></a>" + std::to_string(verse) + ". " + *utf8ToCp1251(utf8) +

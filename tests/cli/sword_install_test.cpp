@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 namespace biblija::testing {
 namespace {
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 // A repository laid out as CrossWire's: mods.d.tar.gz beside modules/, made
 // from the modules of a fixture library.
 class FixtureRepository {
