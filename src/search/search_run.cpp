@@ -18,10 +18,6 @@ namespace biblija {
 namespace {
 
 constexpr std::string_view kReferenceIndent = "                       ";  // 23 blanks
-const std::string& chapterWord() {
-  static const std::string word = ", \xE3\xEB\xE0\xE2\xE0 ";  // ", глава " in Windows-1251
-  return word;
-}
 
 struct TooManyResults {};
 
@@ -152,10 +148,10 @@ class Run {
 std::string hitReference(int row, int chapter, std::string_view verseField) {
   const std::string& name = bookTable().at(row).displayName;
   std::string line;
-  line.reserve(kReferenceIndent.size() + name.size() + chapterWord().size() + 3 + 2 + verseField.size());
+  line.reserve(kReferenceIndent.size() + name.size() + kChapterTitleSeparator.size() + 3 + 2 + verseField.size());
   line += kReferenceIndent;
   line += name;
-  line += chapterWord();
+  line += kChapterTitleSeparator;
   line += std::to_string(chapter);
   line += ", ";
   line += verseField;

@@ -1,11 +1,11 @@
-#include "cli/build_pages.h"
+#include "builder/build_pages.h"
 
 #include <gtest/gtest.h>
 
 #include "library/cp1251.h"
 #include "library/page.h"
 
-namespace biblija::cli {
+namespace biblija::builder {
 namespace {
 
 std::string cp(std::string_view utf8) { return utf8ToCp1251(utf8).value(); }
@@ -150,4 +150,4 @@ TEST(LibraryContent, HoldsEveryBookFolderAndChainsThePagesInOrder) {
 }
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::builder
