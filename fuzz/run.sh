@@ -34,7 +34,7 @@ case $target in
   loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
-  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/reader/hit_reference_parser.cpp) ;;
+  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   page) sources=("$src"/library/*.cpp "$src"/reader/local_page.cpp) ;;
   *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers, reference or page)" >&2; exit 2 ;;
 esac

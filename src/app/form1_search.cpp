@@ -15,6 +15,7 @@
 #include "reader/web_browser.h"
 #include "reader_panel.h"
 #include "result_list_view.h"
+#include "library/library_paths.h"
 #include "search/query.h"
 #include "search_panel.h"
 #include "selection/check_list_box.h"

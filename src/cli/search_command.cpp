@@ -12,7 +12,7 @@
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "library/cp1251.h"
-#include "search/search_run.h"
+#include "search/search_session.h"
 
 namespace biblija::cli {
 

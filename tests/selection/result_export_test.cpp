@@ -20,7 +20,7 @@
 #include <QTest>
 
 #include "library/cp1251.h"
-#include "search/search_run.h"
+#include "search/hit_reference.h"
 #include "selection/result_file_saver.h"
 #include "selection/result_lines.h"
 #include "selection/result_roles.h"

@@ -1,12 +1,17 @@
 #pragma once
-// Reading a result line back into the book, chapter and verse that OpenHit
-// opens. The line is taken apart by the columns where a reference line has
-// its parts; nothing checks that it really is a reference line.
+// The reference line of a hit, both ways: written under each hit's text, and
+// read back into the book, chapter and verse that OpenHit opens. The reading
+// takes a line apart by the columns where a reference line has its parts;
+// nothing checks that it really is a reference line.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace biblija {
+
+// The reference line of a hit: 23 blanks, the display name, ", глава ", the
+// chapter number, ", " and the verse field. Windows-1251.
+std::string hitReference(int row, int chapter, std::string_view verseField);
 
 struct HitLocation {
   int row;              // catalogue row of the book

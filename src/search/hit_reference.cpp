@@ -1,12 +1,15 @@
-#include "hit_reference_parser.h"
+#include "search/hit_reference.h"
 
 #include <algorithm>
 
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library/page.h"
 
 namespace biblija {
 namespace {
+
+constexpr std::string_view kReferenceIndent = "                       ";  // 23 blanks
 
 // A reference line is at most 66 characters long, so both scans start past it.
 constexpr int kChapterScanStart = 70;
@@ -45,6 +48,19 @@ bool allDigits(std::string_view text) {
 }
 
 }  // namespace
+
+std::string hitReference(int row, int chapter, std::string_view verseField) {
+  const std::string& name = bookTable().at(row).displayName;
+  std::string line;
+  line.reserve(kReferenceIndent.size() + name.size() + kChapterTitleSeparator.size() + 3 + 2 + verseField.size());
+  line += kReferenceIndent;
+  line += name;
+  line += kChapterTitleSeparator;
+  line += std::to_string(chapter);
+  line += ", ";
+  line += verseField;
+  return line;
+}
 
 std::optional<HitLocation> parseHitReference(std::string_view line, int knownRow) {
   const int row = knownRow >= 0 ? knownRow : lastBookNamedIn(line);

@@ -1,15 +1,11 @@
-// Result lines read back into the chapter page and verse that OpenHit opens.
-#include <cstring>
-#include <optional>
+// Result lines opened as the chapter page and verse they name.
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "library/cp1251.h"
 #include "reader/chapter_address.h"
-#include "reader/hit_reference_parser.h"
-#include "search/search_run.h"
+#include "search/hit_reference.h"
 
 namespace biblija {
 namespace {
@@ -57,69 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{"SecondPeterByRow", 60, 3, "10.", 60, "/Biblija/61_2PE/612PE003.htm#10"},
         ReferenceCase{"SecondJohnByRow", 62, 1, "12.", 62, "/Biblija/63_2JO/632JO001.htm#12"}),
     [](const auto& info) { return info.param.name; });
-
-TEST(HitReference, TheWorkedExampleTakesItsColumnsApart) {
-  const QByteArray line = referenceLine(0, 12, "5. ");
-  ASSERT_EQ(line.size(), 58);
-  const std::optional<HitLocation> hit = parseHitReference(line.toStdString());
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->row, 0);
-  EXPECT_EQ(hit->chapter, "012");
-  EXPECT_EQ(hit->verse, "5");
-}
-
-// On lines longer than 80 characters the comma scan starts at column 70 and
-// the full-stop scan at column 80: what lies after them is not seen.
-TEST(HitReference, TheScansStartAtColumns70And80) {
-  const auto at = [](std::string& line, int column, const char* text) {
-    line.replace(std::size_t(column - 1), std::strlen(text), text);
-  };
-  std::string beyond = referenceLine(0, 12, "5. ").toStdString() + std::string(50, ' ');
-  at(beyond, 71, ",");
-  at(beyond, 81, ".");
-  std::string onTheColumns = beyond;
-  at(onTheColumns, 68, "34,");  // columns 68 to 70
-  at(onTheColumns, 79, "6.");   // columns 79 and 80
-  at(onTheColumns, 85, "7, 8.");
-  const struct {
-    const std::string& line;
-    const char* chapter;
-    const char* verse;
-  } cases[] = {{beyond, "012", "5"}, {onTheColumns, "034", "6"}};
-  for (const auto& c : cases) {
-    const std::optional<HitLocation> hit = parseHitReference(c.line);
-    ASSERT_TRUE(hit) << c.line;
-    EXPECT_EQ(hit->row, 0);
-    EXPECT_EQ(hit->chapter, c.chapter);
-    EXPECT_EQ(hit->verse, c.verse);
-  }
-}
-
-TEST(HitReference, LinesThatNameNoHitOpenNothing) {
-  const std::string name = bookTable()[0].displayName;
-  const struct {
-    const char* what;
-    std::string line;
-    int knownRow;
-  } cases[] = {
-      {"empty separator line", "", -1},
-      {"verse text without a book's name", utf8ToCp1251(" И рече Бог: Нека буде светлост.").value(), -1},
-      {"a name without a comma", "   " + name + " 12. ", -1},
-      {"a name and a comma, no full stop and no three digits", "   " + name + ", глава 12, 5", -1},
-      {"a known row on a line without a comma", "", 4},
-  };
-  for (const auto& c : cases) EXPECT_EQ(parseHitReference(c.line, c.knownRow), std::nullopt) << c.what;
-}
-
-TEST(HitReference, AVerseTextLineWithANameCommaAndStopOpensWhatItsColumnsSay) {
-  // Nothing tests that the line is a reference line.
-  const std::string line = utf8ToCp1251(" као што пише Псалми Давидови 23, и рече 4. ").value();
-  const std::optional<HitLocation> hit = parseHitReference(line);
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->row, 18);
-  EXPECT_EQ(hit->chapter, "023");
-  EXPECT_EQ(hit->verse, "4");
-}
 
 TEST(ChapterAddress, FirstChapterAndContentsPage) {
   EXPECT_EQ(chapterAddress(kProgramFolder, 7, "001"), kProgramFolder + "/Biblija/08_RUT/08RUT001.htm");
