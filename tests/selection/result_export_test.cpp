@@ -23,7 +23,7 @@
 #include "search/hit_reference.h"
 #include "selection/result_file_saver.h"
 #include "selection/result_lines.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "temp_dir.h"
 
 namespace biblija {

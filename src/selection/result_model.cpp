@@ -1,7 +1,6 @@
-#include "result_model.h"
+#include "selection/result_model.h"
 
 #include "library/cp1251.h"
-#include "selection/result_roles.h"
 
 namespace biblija {
 
