@@ -12,17 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "builder/build_pages.h"
+#include "builder/message_text.h"
+#include "builder/tsv_reader.h"
 #include "fuzz_check.h"
-#include "cli/build_pages.h"
-#include "cli/message_text.h"
-#include "cli/tsv_reader.h"
 #include "library/cp1251.h"
 #include "library/page.h"
 
 namespace {
 
 using namespace biblija;
-using namespace biblija::cli;
+using namespace biblija::builder;
 
 std::string escaped(std::string_view text) {
   std::string out;

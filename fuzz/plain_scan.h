@@ -17,6 +17,7 @@
 #include "library/library_paths.h"
 #include "library/page.h"
 #include "search/query.h"
+#include "search/hit_reference.h"
 #include "search/search_run.h"
 #include "search/word_wrap.h"
 

@@ -13,8 +13,7 @@
 
 #include "fuzz_check.h"
 #include "library/catalogue.h"
-#include "reader/hit_reference_parser.h"
-#include "search/search_run.h"
+#include "search/hit_reference.h"
 
 namespace {
 

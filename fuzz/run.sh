@@ -29,12 +29,12 @@ mkdir -p "$out/corpus"
 
 case $target in
   core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  build) sources=("$src"/library/*.cpp "$src"/cli/tsv_reader.cpp "$src"/cli/build_pages.cpp
-                 "$src"/cli/message_text.cpp) ;;
+  build) sources=("$src"/library/*.cpp "$src"/builder/tsv_reader.cpp "$src"/builder/build_pages.cpp
+                 "$src"/builder/message_text.cpp) ;;
   loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
-  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/reader/hit_reference_parser.cpp) ;;
+  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   page) sources=("$src"/library/*.cpp "$src"/reader/local_page.cpp) ;;
   *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers, reference or page)" >&2; exit 2 ;;
 esac

@@ -4,7 +4,7 @@
 // context menus, and one handler per user command.
 #include <QMainWindow>
 
-#include "search/search_run.h"
+#include "search/search_session.h"
 #include "selection/result_file_saver.h"
 
 class QAction;

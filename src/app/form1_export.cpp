@@ -3,9 +3,9 @@
 #include "form1.h"
 
 #include "result_list_view.h"
-#include "result_model.h"
 #include "search_panel.h"
 #include "selection/result_lines.h"
+#include "selection/result_model.h"
 
 using namespace biblija;
 
@@ -13,7 +13,7 @@ void TForm1::Button6Click() { SaveDialog1.save(allResultLines(*Panel1->ListBox1L
 
 void TForm1::Button7Click() {
   // The lines are gathered before the dialog opens.
-  SaveDialog1.save(selectedResultLines(*Panel1->ListBox1->selectionModel()));
+  SaveDialog1.save(Panel1->ListBox1->selectedLines());
 }
 
-void TForm1::Iskopiraj1Click() { copyResultLines(selectedResultLines(*Panel1->ListBox1->selectionModel())); }
+void TForm1::Iskopiraj1Click() { copyResultLines(Panel1->ListBox1->selectedLines()); }

@@ -3,7 +3,6 @@
 
 #include "info_panel.h"
 #include "program_folder.h"
-#include "reader/animation_player.h"
 #include "search_panel.h"
 #include "tool_bar.h"
 
@@ -27,30 +26,17 @@ void TForm1::ToolButton1Click() {
 }
 
 void TForm1::ToolButton8Click() {
-  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
-  player.stop();
-  player.setMovie(programFile(ProgramFolder, QString::fromLatin1(kInfoMovie)));
-  // The panel is shown first: a hidden player cannot take the focus.
+  Panel3->loadMovie(programFile(ProgramFolder, QString::fromLatin1(kInfoMovie)));
   ShowMode(Panel3);
-  player.rewind();
-  Panel3->alignPlayer();
-  player.repaint();
-  player.setFocus();
-  player.play();
+  Panel3->playMovie();
 }
 
 void TForm1::ShockwaveFlash1Exit() {
-  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
-  player.stop();
-  player.stopPlay();
+  Panel3->stopMovie();
 }
 
 void TForm1::FormResize() {
-  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
-  player.rewind();
-  Panel3->alignPlayer();
-  player.repaint();
-  player.play();
+  Panel3->restartMovie();
   // The ten buttons keep spanning the window.
   ToolBar1->setButtonWidth((width() + kDesignFrameWidth) / 10 - 1);
   ToolBar1->repaint();

@@ -5,29 +5,25 @@
 #include <QKeyEvent>
 
 #include "info_panel.h"
-#include "reader/animation_player.h"
 #include "reader/chapter_address.h"
 #include "reader/web_browser.h"
 #include "reader_panel.h"
 #include "result_list_view.h"
 #include "search_panel.h"
 #include "selection/check_list_box.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 
 using namespace biblija;
 
 void TForm1::OpenHit() {
   const ResultListView& list = *Panel1->ListBox1;
-  if (list.model()->rowCount() == 0) return;
-  // The line with the list's focus mark; a list never moved in has it on its first line.
-  const QModelIndex current = list.currentIndex().isValid() ? list.currentIndex() : list.model()->index(0, 0);
+  if (list.isEmpty()) return;
+  const QModelIndex current = list.markedLine();
   const std::optional<QString> address =
       hitAddress(ProgramFolder, current.data(RawLineRole).toByteArray(), current.data(BookRowRole).toInt());
   if (!address) return;
   Panel2->WebBrowser1->Navigate(*address);
-  TShockwaveFlash& player = *Panel3->ShockwaveFlash1;
-  player.stop();
-  player.stopPlay();
+  Panel3->stopMovie();
   ShowMode(Panel2);
   ReaderLoaded = true;
 }
@@ -42,7 +38,7 @@ bool TForm1::ListBox1KeyPress(const QKeyEvent& key) {
 
 void TForm1::PrikaziuSvetomPismu1Click() {
   LoadIdleMovie();
-  if (Panel1->ListBox1->model()->rowCount() > 0) OpenHit();
+  if (!Panel1->ListBox1->isEmpty()) OpenHit();
 }
 
 void TForm1::ToolButton2Click() {

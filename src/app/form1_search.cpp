@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/TmyLabel3d.h"
+#include "library/library_paths.h"
 #include "loose_search_setting.h"
 #include "message_box.h"
 #include "reader/web_browser.h"
@@ -22,30 +23,18 @@
 
 using namespace biblija;
 
-namespace {
-
-// Characters of the result list's font are taken as 7 pixels wide.
-constexpr int kWrapCharacterWidth = 7;
-
-}  // namespace
-
 void TForm1::Button1Click() {
-  const bool loose = Panel1->CheckBox1->isChecked();
-  const auto bytes = [loose](const QLineEdit* field) { return fieldFromUtf8(field->text().toStdString(), loose); };
-  const Query query{bytes(Panel1->Edit1),  bytes(Panel1->Edit2),  bytes(Panel1->Edit3), bytes(Panel1->Edit4),
-                    bytes(Panel1->Edit31), bytes(Panel1->Edit41), loose};
-  WindowSearchSink sink(*Panel1->ListBox1Lines, *Panel1->ListBox1, *Panel1->ProgressBar1, *Panel1->Label1,
-                        *Panel1->CheckListBox1);
+  const Query query = Panel1->query();
+  WindowSearchSink sink = Panel1->searchSink();
   const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
-  const SearchOutcome outcome =
-      Session.request(libraryFolderIn(folder), Panel1->CheckListBox1->checks(), query,
-                      Panel1->ListBox1->width() / kWrapCharacterWidth, sink);
+  const SearchOutcome outcome = Session.request(libraryFolderIn(folder), Panel1->checkedBooks(), query,
+                                                Panel1->ListBox1->charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
   Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));
-  else if (outcome.hits == 0 && !loose)
+  else if (outcome.hits == 0 && !query.loose)
     suggestLooseSearch();
 }
 

@@ -48,6 +48,31 @@ InfoPanel::InfoPanel(QWidget* parent) : BevelPanel(true, parent) {
 
 void InfoPanel::alignPlayer() { ShockwaveFlash1->setGeometry(Panel4->rect()); }
 
+void InfoPanel::loadMovie(const QString& movie) {
+  ShockwaveFlash1->stop();
+  ShockwaveFlash1->setMovie(movie);
+}
+
+void InfoPanel::playMovie() {
+  ShockwaveFlash1->rewind();
+  alignPlayer();
+  ShockwaveFlash1->repaint();
+  ShockwaveFlash1->setFocus();
+  ShockwaveFlash1->play();
+}
+
+void InfoPanel::stopMovie() {
+  ShockwaveFlash1->stop();
+  ShockwaveFlash1->stopPlay();
+}
+
+void InfoPanel::restartMovie() {
+  ShockwaveFlash1->rewind();
+  alignPlayer();
+  ShockwaveFlash1->repaint();
+  ShockwaveFlash1->play();
+}
+
 void InfoPanel::layOut() {
   const QRect inner = innerRect();
   const int helpWidth = std::min(kHelpWidth, inner.width());

@@ -5,6 +5,7 @@
 #include "bevel_panel.h"
 
 class QPlainTextEdit;
+class QString;
 class TShockwaveFlash;
 
 namespace biblija {
@@ -19,6 +20,15 @@ class InfoPanel : public BevelPanel {
 
   // Fits the player to its panel again.
   void alignPlayer();
+  // Stops the player and loads movie, to play it once the panel is shown.
+  void loadMovie(const QString& movie);
+  // Plays the loaded movie from its start, with the focus in the player. The
+  // panel must be shown: a hidden player cannot take the focus.
+  void playMovie();
+  // Stops the movie and the player's clock.
+  void stopMovie();
+  // Starts the movie again from its start, the player fitted to its panel.
+  void restartMovie();
   // Places the two inner panels; the window calls it for the hidden panel
   // too, which gets no resize event.
   void layOut();

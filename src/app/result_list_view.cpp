@@ -6,7 +6,8 @@
 
 #include "emphasised_line.h"
 #include "reader/match_emphasis.h"
-#include "selection/result_roles.h"
+#include "selection/result_lines.h"
+#include "selection/result_model.h"
 #include "window_style.h"
 
 namespace biblija {
@@ -76,5 +77,7 @@ void ResultListView::showNewRowsNow() {
   doItemsLayout();
   viewport()->repaint();
 }
+
+QList<QByteArray> ResultListView::selectedLines() const { return selectedResultLines(*selectionModel()); }
 
 }  // namespace biblija

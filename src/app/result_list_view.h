@@ -28,12 +28,22 @@ class ResultListView : public QListView {
 
  public:
   static constexpr int kRowHeight = 15;
+  // Characters of the list's font are taken as 7 pixels wide.
+  static constexpr int kCharacterWidth = 7;
 
   explicit ResultListView(QWidget* parent = nullptr);
 
   // Shows the rows added since the last call at once, without waiting for
   // the event loop (the search runs without returning to it).
   void showNewRowsNow();
+
+  // How many characters a line of the list holds: the width search results wrap at.
+  int charactersPerLine() const { return width() / kCharacterWidth; }
+  bool isEmpty() const { return model()->rowCount() == 0; }
+  // The line with the list's focus mark; a list never moved in has it on its first line.
+  QModelIndex markedLine() const { return currentIndex().isValid() ? currentIndex() : model()->index(0, 0); }
+  // The selected result lines, in list order.
+  QList<QByteArray> selectedLines() const;
 
   // A blank starts nearly every line, so a search for one (the Space key)
   // would move the current line on every press: it finds nothing.

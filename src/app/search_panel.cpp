@@ -11,8 +11,8 @@
 #include "controls/TmyLabel3d.h"
 #include "flat_image_button.h"
 #include "result_list_view.h"
-#include "result_model.h"
 #include "selection/check_list_box.h"
+#include "selection/result_model.h"
 #include "tiled_picture.h"
 #include "window_style.h"
 
@@ -159,6 +159,24 @@ void SearchPanel::layOut() {
   CheckListBox1->cutHeightToWholeRows();
 
   Label1->move(w - kStatusRightGap - kStatusWidth, h - kStatusBottomGap - kStatusHeight);
+}
+
+Query SearchPanel::query() const {
+  const bool loose = CheckBox1->isChecked();
+  const auto bytes = [loose](const QLineEdit* field) { return fieldFromUtf8(field->text().toStdString(), loose); };
+  return Query{.edit1 = bytes(Edit1),
+               .edit2 = bytes(Edit2),
+               .edit3 = bytes(Edit3),
+               .edit4 = bytes(Edit4),
+               .edit31 = bytes(Edit31),
+               .edit41 = bytes(Edit41),
+               .loose = loose};
+}
+
+BookChecks SearchPanel::checkedBooks() const { return CheckListBox1->checks(); }
+
+WindowSearchSink SearchPanel::searchSink() {
+  return WindowSearchSink(*ListBox1Lines, *ListBox1, *ProgressBar1, *Label1, *CheckListBox1);
 }
 
 }  // namespace biblija

@@ -4,6 +4,9 @@
 // fields, the result list, the book check list, the status label and the
 // progress bar over a tiled background picture.
 #include "bevel_panel.h"
+#include "library/catalogue.h"
+#include "search/query.h"
+#include "window_search_sink.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +46,13 @@ class SearchPanel : public BevelPanel {
   ResultModel* ListBox1Lines;
   ResultListView* ListBox1;
   CheckListBox* CheckListBox1;
+
+  // The query the six fields and the loose search check box make.
+  Query query() const;
+  // The books checked in the book list.
+  BookChecks checkedBooks() const;
+  // A sink that shows one search run in the panel's list, bar, label and book list.
+  WindowSearchSink searchSink();
 
   // Places the controls that follow the panel's right and bottom edges. The
   // window calls it for hidden panels too, which get no resize event.

@@ -3,8 +3,8 @@
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
 #include "result_list_view.h"
-#include "result_model.h"
 #include "selection/check_list_box.h"
+#include "selection/result_model.h"
 
 namespace biblija {
 namespace {

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/message_text.h"
+#include "builder/message_text.h"
 
 namespace biblija::cli {
 
-void printBibleTable(std::vector<SwordModuleInfo> bibles) {
+using builder::withControlsEscaped;
+
+void printBibleTable(std::vector<sword::SwordModuleInfo> bibles) {
   std::size_t nameWidth = 0;
   std::size_t languageWidth = 0;
-  for (SwordModuleInfo& bible : bibles) {
+  for (sword::SwordModuleInfo& bible : bibles) {
     for (std::string* field : {&bible.name, &bible.language, &bible.description}) *field = withControlsEscaped(*field);
     nameWidth = std::max(nameWidth, bible.name.size());
     languageWidth = std::max(languageWidth, bible.language.size());
   }
-  for (const SwordModuleInfo& bible : bibles)
+  for (const sword::SwordModuleInfo& bible : bibles)
     std::printf("%-*s  %-*s  %s\n", int(nameWidth), bible.name.c_str(), int(languageWidth), bible.language.c_str(),
                 bible.description.c_str());
 }

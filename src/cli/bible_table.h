@@ -3,12 +3,12 @@
 // description in columns, one module a line.
 #include <vector>
 
-#include "cli/sword_bible.h"
+#include "sword/sword_bible.h"
 
 namespace biblija::cli {
 
 // Prints the table to standard output. The fields come from modules' files:
 // they are shown with their control characters escaped, never obeyed.
-void printBibleTable(std::vector<SwordModuleInfo> bibles);
+void printBibleTable(std::vector<sword::SwordModuleInfo> bibles);
 
 }  // namespace biblija::cli

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "search/search_run.h"
+#include "library/catalogue.h"
 
 namespace biblija::cli {
 

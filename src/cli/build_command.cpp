@@ -4,20 +4,25 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "cli/build_pages.h"
-#include "cli/build_warnings.h"
+#include "builder/build_pages.h"
+#include "builder/build_warnings.h"
+#include "builder/library_writer.h"
+#include "builder/message_text.h"
+#include "builder/tsv_reader.h"
+#include "cli/bible_table.h"
 #include "cli/commands.h"
-#include "cli/library_writer.h"
-#include "cli/message_text.h"
-#include "cli/sword_bible.h"
-#include "cli/sword_import.h"
-#include "cli/sword_list.h"
-#include "cli/tsv_reader.h"
 #include "library/library_error.h"
 #include "library/page.h"
+#include "sword/sword_loader.h"
 
 namespace biblija::cli {
+
+using namespace builder;
+using namespace sword;
+
 namespace {
 
 // The most a Bible text may take: a whole Bible in UTF-8 takes about 6 MB.
@@ -96,6 +101,23 @@ Options parse(const Arguments& args) {
   return Options{sword ? *sword : *tsv, bool(sword), *output, force, false, false};
 }
 
+// --list-sword: the installed Bible modules as a table.
+int listInstalledBibles() {
+  std::vector<SwordModuleInfo> bibles;
+  try {
+    bibles = installedSwordBiblesViaPlugin();
+  } catch (const SwordError& error) {
+    printMessage(stderr, "biblija build", error.what());
+    return kExitFileError;
+  }
+  if (bibles.empty()) {
+    std::puts("No SWORD Bible module is installed.");
+    return kExitOk;
+  }
+  printBibleTable(std::move(bibles));
+  return kExitOk;
+}
+
 int fileError(const std::string& message) {
   printMessage(stderr, "biblija build", message);
   return kExitFileError;
@@ -131,7 +153,7 @@ int buildCommand(const Arguments& args) {
     std::fputs(kBuildUsage, stdout);
     return kExitOk;
   }
-  if (options.listSword) return listSwordBibles();
+  if (options.listSword) return listInstalledBibles();
   if (!options.fromSword)
     if (const auto refusal = inputInsideOutput(options)) return fileError(*refusal);
 
@@ -139,7 +161,7 @@ int buildCommand(const Arguments& args) {
   std::vector<std::string> sourceWarnings;
   try {
     if (options.fromSword) {
-      SwordText sword = readSwordText(options.source);
+      SwordText sword = readSwordTextViaPlugin(options.source);
       text = std::move(sword.text);
       sourceWarnings = std::move(sword.warnings);
     } else {

@@ -3,8 +3,8 @@
 #include <new>
 #include <string>
 
+#include "builder/message_text.h"
 #include "cli/commands.h"
-#include "cli/message_text.h"
 #include "cli/standard_output.h"
 
 namespace {
@@ -22,6 +22,7 @@ constexpr const char* kUsage =
 
 int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
+  using namespace biblija::builder;
   if (command == "search") return searchCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);
@@ -41,6 +42,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
 
 int main(int argc, char** argv) {
   using namespace biblija::cli;
+  using namespace biblija::builder;
   reserveStandardDescriptors();
   const std::string command = argc > 1 ? argv[1] : "";
   const Arguments args(argv + (argc > 1 ? 2 : 1), argv + argc);

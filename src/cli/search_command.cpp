@@ -6,15 +6,17 @@
 #include <string>
 #include <unistd.h>
 
-#include "cli/atomic_file.h"
+#include "builder/atomic_file.h"
+#include "builder/message_text.h"
 #include "cli/book_list.h"
 #include "cli/commands.h"
-#include "cli/message_text.h"
 #include "cli/standard_output.h"
 #include "library/cp1251.h"
-#include "search/search_run.h"
+#include "search/search_session.h"
 
 namespace biblija::cli {
+
+using namespace builder;
 namespace {
 
 constexpr const char* kSearchUsage =

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "builder/message_text.h"
 #include "cli/bible_table.h"
 #include "cli/commands.h"
-#include "cli/message_text.h"
-#include "cli/sword_loader.h"
+#include "sword/sword_loader.h"
 
 namespace biblija::cli {
+
+using namespace builder;
+using namespace sword;
 namespace {
 
 constexpr const char* kSwordInstallUsage =

@@ -15,6 +15,9 @@ struct Book {
 inline constexpr int kBookCount = 66;
 inline constexpr int kFirstNewTestamentRow = 39;  // rows 0..38 Old, 39..65 New Testament
 
+// Which books of the catalogue a search takes, by row.
+using BookChecks = std::array<bool, kBookCount>;
+
 // The table, filled on first use and constant afterwards.
 const std::array<Book, kBookCount>& bookTable();
 

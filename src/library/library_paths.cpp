@@ -1,6 +1,7 @@
-#include "library_paths.h"
+#include "library/library_paths.h"
 
-#include "catalogue.h"
+#include "library/catalogue.h"
+#include "library/file_names.h"
 
 namespace biblija {
 
@@ -39,6 +40,10 @@ std::optional<int> chapterOfPageName(std::string_view pageName) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+std::filesystem::path libraryFolderIn(const std::filesystem::path& programFolder) {
+  return findIgnoringCase(programFolder, kLibraryFolderName).value_or(programFolder / kLibraryFolderName);
 }
 
 }  // namespace biblija

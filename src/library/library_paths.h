@@ -1,5 +1,6 @@
 #pragma once
 // Names and paths of the library: book folders, chapter pages, the contents page.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@ namespace biblija {
 
 inline constexpr std::string_view kLibraryFolderName = "Biblija";
 inline constexpr std::string_view kContentsPageName = "sadrzaj.htm";
+
+// The library folder below a program folder: "Biblija" in any letter case.
+std::filesystem::path libraryFolderIn(const std::filesystem::path& programFolder);
 
 // A chapter number as three digits: "00" before one digit, "0" before two,
 // three characters unchanged. Works on text so that the reader can pass what

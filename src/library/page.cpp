@@ -14,7 +14,6 @@
 namespace biblija {
 namespace {
 
-constexpr std::string_view kVerseLineStart = "<p><a ";
 constexpr std::string_view kAnchorEnd = "</a>";
 constexpr std::size_t kVerseTextBlankFrom = 14;  // position 15, counted from 0
 constexpr std::size_t kVerseTextEndFrom = 17;    // position 18, counted from 0

@@ -8,9 +8,16 @@
 
 namespace biblija {
 
-// Head and foot lines of a page that are never searched.
+// Head and foot lines of a chapter page that are never searched.
 inline constexpr std::size_t kPageHeadLines = 8;
 inline constexpr std::size_t kPageFootLines = 16;
+
+// How a verse line begins; no other line of a chapter page does.
+inline constexpr std::string_view kVerseLineStart = "<p><a ";
+
+// What stands between a book's name and a chapter number in a chapter page's
+// title and a hit's reference line: ", глава " in Windows-1251.
+inline constexpr std::string_view kChapterTitleSeparator = ", \xE3\xEB\xE0\xE2\xE0 ";
 
 // The most a chapter page may hold before its text ends: the longest chapter
 // of a real Bible takes well under 100 KB.
@@ -39,7 +46,7 @@ struct LineRange {
 };
 LineRange searchedLines(std::size_t lineCount);
 
-// A verse line begins with exactly "<p><a ".
+// A verse line begins with exactly kVerseLineStart.
 bool isVerseLine(std::string_view line);
 
 // The three characters after the first "</a>" (fewer at the line's end);

@@ -2,7 +2,7 @@
 
 #include "library/cp1251.h"
 #include "library/library_paths.h"
-#include "reader/hit_reference_parser.h"
+#include "search/hit_reference.h"
 
 namespace biblija {
 namespace {

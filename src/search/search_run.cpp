@@ -1,4 +1,4 @@
-#include "search_run.h"
+#include "search/search_run.h"
 
 #include <functional>
 #include <optional>
@@ -8,6 +8,7 @@
 #include "library/library_error.h"
 #include "library/library_paths.h"
 #include "library/page.h"
+#include "search/hit_reference.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
 #include "search/word_wrap.h"
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace biblija {
 namespace {
-
-constexpr std::string_view kReferenceIndent = "                       ";  // 23 blanks
-const std::string& chapterWord() {
-  static const std::string word = ", \xE3\xEB\xE0\xE2\xE0 ";  // ", глава " in Windows-1251
-  return word;
-}
 
 struct TooManyResults {};
 
@@ -149,23 +144,6 @@ class Run {
 
 }  // namespace
 
-std::string hitReference(int row, int chapter, std::string_view verseField) {
-  const std::string& name = bookTable().at(row).displayName;
-  std::string line;
-  line.reserve(kReferenceIndent.size() + name.size() + chapterWord().size() + 3 + 2 + verseField.size());
-  line += kReferenceIndent;
-  line += name;
-  line += chapterWord();
-  line += std::to_string(chapter);
-  line += ", ";
-  line += verseField;
-  return line;
-}
-
-fs::path libraryFolderIn(const fs::path& programFolder) {
-  return findIgnoringCase(programFolder, kLibraryFolderName).value_or(programFolder / kLibraryFolderName);
-}
-
 SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks, const Query& query,
                         int wrapWidth, SearchSink& sink) {
   sink.listCleared();
@@ -188,18 +166,6 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
     outcome.message = error.what();
   }
   outcome.hits = run.hits();
-  return outcome;
-}
-
-SearchOutcome SearchSession::request(const fs::path& libraryFolder, const BookChecks& checks,
-                                     const Query& query, int wrapWidth, SearchSink& sink) {
-  SearchOutcome outcome;
-  if (!query.allEmpty() && (query != lastQuery_ || criteriaChanged_)) {
-    outcome = runSearch(libraryFolder, checks, query, wrapWidth, sink);
-    if (outcome.status != SearchOutcome::Status::Completed) return outcome;
-  }
-  lastQuery_ = query;
-  criteriaChanged_ = false;
   return outcome;
 }
 

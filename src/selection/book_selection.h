@@ -2,7 +2,7 @@
 // What the book selection commands do to the book check list and the search
 // session. The window runs these from its handlers; loading the idle movie
 // and showing the search mode before a bulk command are the window's part.
-#include "search/search_run.h"
+#include "search/search_session.h"
 
 namespace biblija {
 

@@ -5,7 +5,7 @@
 // own toggle of a check (a press in the check-box cell, the space key).
 #include <QListWidget>
 
-#include "search/search_run.h"
+#include "library/catalogue.h"
 
 class QMenu;
 

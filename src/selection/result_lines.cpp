@@ -8,7 +8,7 @@
 #include <QItemSelectionModel>
 
 #include "library/cp1251.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 
 namespace biblija {
 namespace {

@@ -20,7 +20,7 @@
 #include "reader/web_browser.h"
 #include "result_list_view.h"
 #include "selection/check_list_box.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "window_fixture.h"
 #include "window_style.h"
 

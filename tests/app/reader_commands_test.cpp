@@ -15,7 +15,7 @@
 #include "reader/animation_player.h"
 #include "result_list_view.h"
 #include "selection/check_list_box.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {

@@ -15,7 +15,7 @@
 #include "result_list_view.h"
 #include "search/search_run.h"
 #include "selection/check_list_box.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {

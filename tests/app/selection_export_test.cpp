@@ -17,7 +17,7 @@
 #include "library/catalogue.h"
 #include "library/cp1251.h"
 #include "result_list_view.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {

@@ -1,4 +1,4 @@
-#include "cli/build_pages.h"
+#include "builder/build_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "library/cp1251.h"
 #include "library/page.h"
 
-namespace biblija::cli {
+namespace biblija::builder {
 namespace {
 
 using testing::contains;
@@ -152,4 +152,4 @@ TEST(LibraryContent, HoldsEveryBookFolderAndChainsThePagesInOrder) {
 }
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::builder

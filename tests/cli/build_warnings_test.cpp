@@ -1,8 +1,8 @@
-#include "cli/build_warnings.h"
+#include "builder/build_warnings.h"
 
 #include <gtest/gtest.h>
 
-namespace biblija::cli {
+namespace biblija::builder {
 namespace {
 
 // Every chapter of the catalogue with one verse.
@@ -44,4 +44,4 @@ TEST(BuildWarnings, EmptyTextNamesEveryBook) {
 }
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::builder

@@ -1,4 +1,4 @@
-#include "cli/library_writer.h"
+#include "builder/library_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace biblija::cli {
+namespace biblija::builder {
 namespace {
 
 using testing::fileBytes;
@@ -99,4 +99,4 @@ TEST(LibraryWriter, FailureNamesThePathAndLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::builder

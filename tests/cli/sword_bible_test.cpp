@@ -7,15 +7,15 @@
 #include <set>
 #include <tuple>
 
-#include "cli/sword_bible.h"
 #include "library/catalogue.h"
+#include "sword/sword_bible.h"
 #include "sword_modules.h"
 
 namespace biblija::testing {
 namespace {
 
-using cli::SwordBible;
-using cli::SwordVerse;
+using sword::SwordBible;
+using sword::SwordVerse;
 
 using VerseNumber = std::tuple<int, int, int>;  // row, chapter, verse
 

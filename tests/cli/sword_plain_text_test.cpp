@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "cli/sword_plain_text.h"
+#include "sword/sword_plain_text.h"
 
-namespace biblija::cli {
+namespace biblija::sword {
 namespace {
 
 // "#" in the tables stands for the boundary mark.
@@ -55,4 +55,4 @@ TEST(SwordPlainText, MarksBecomeBlanksOnlyBetweenWords) {
 }
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::sword

@@ -1,10 +1,10 @@
-#include "cli/tsv_reader.h"
+#include "builder/tsv_reader.h"
 
 #include <gtest/gtest.h>
 
 #include "library/cp1251.h"
 
-namespace biblija::cli {
+namespace biblija::builder {
 namespace {
 
 std::string cp(std::string_view utf8) { return utf8ToCp1251(utf8).value(); }
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"1\t1\t1\tа\rб", 1, "control character U+000D"}));
 
 }  // namespace
-}  // namespace biblija::cli
+}  // namespace biblija::builder

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/library_paths.h"
+#include "temp_dir.h"
 
 namespace biblija {
 namespace {
@@ -32,6 +33,13 @@ TEST(LibraryPaths, ChapterOfPageName) {
     EXPECT_EQ(chapterOfPageName(c.name), c.chapter) << c.name;
     EXPECT_EQ(chapterField(c.name), c.field) << c.name;
   }
+}
+
+TEST(LibraryFolder, FoundInAnyCase) {
+  testing::TempDir dir;
+  EXPECT_EQ(libraryFolderIn(dir.path()), dir.path() / "Biblija");
+  dir.write("BIBLIJA/sadrzaj.htm", "");
+  EXPECT_EQ(libraryFolderIn(dir.path()), dir.path() / "BIBLIJA");
 }
 
 }  // namespace

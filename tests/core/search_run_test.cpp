@@ -175,17 +175,5 @@ TEST_F(SearchRunTest, EmptyVerseTextGivesReferenceAndEmptyLineOnly) {
   EXPECT_EQ(sink_.lines, (Lines{kIndent + "Књига о Рути, глава 1, <b>", ""}));
 }
 
-TEST(HitReference, ChapterWithoutLeadingZeros) {
-  EXPECT_EQ(cp1251ToUtf8(hitReference(18, 119, "5. ")), kIndent + "Псалми Давидови, глава 119, 5. ");
-  EXPECT_EQ(cp1251ToUtf8(hitReference(42, 3, "16.")), kIndent + "Свето Јеванђеље по Јовану, глава 3, 16.");
-}
-
-TEST(LibraryFolder, FoundInAnyCase) {
-  TempDir dir;
-  EXPECT_EQ(libraryFolderIn(dir.path()), dir.path() / "Biblija");
-  dir.write("BIBLIJA/sadrzaj.htm", "");
-  EXPECT_EQ(libraryFolderIn(dir.path()), dir.path() / "BIBLIJA");
-}
-
 }  // namespace
 }  // namespace biblija

@@ -3,7 +3,7 @@
 #include "fixture_pages.h"
 #include "library/cp1251.h"
 #include "recording_sink.h"
-#include "search/search_run.h"
+#include "search/search_session.h"
 #include "temp_dir.h"
 
 namespace biblija {

@@ -20,10 +20,10 @@
 #include <QTest>
 
 #include "library/cp1251.h"
-#include "search/search_run.h"
+#include "search/hit_reference.h"
 #include "selection/result_file_saver.h"
 #include "selection/result_lines.h"
-#include "selection/result_roles.h"
+#include "selection/result_model.h"
 #include "temp_dir.h"
 
 namespace biblija {

@@ -1,7 +1,7 @@
 #pragma once
 // A search session whose criteria count as unchanged, so that a test sees
 // whether a command marks them changed.
-#include "search/search_run.h"
+#include "search/search_session.h"
 
 namespace biblija::testing {
 

@@ -1,0 +1,30 @@
+#pragma once
+// Reading a Bible text in tab-separated form: UTF-8, one verse a line,
+// book<TAB>chapter<TAB>verse<TAB>text, in book, chapter and verse order.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "builder/bible_text.h"
+
+namespace biblija::builder {
+
+// A line of the text that cannot be taken. The message is UTF-8.
+class TsvError : public std::runtime_error {
+ public:
+  TsvError(std::size_t line, const std::string& message)
+      : std::runtime_error(message), line_(line) {}
+  std::size_t line() const { return line_; }  // counted from 1
+
+ private:
+  std::size_t line_;
+};
+
+// Reads the whole text; throws TsvError at the first line that is malformed,
+// names a book outside 1 to 66 or a chapter or verse outside 1 to 999, breaks
+// the order, or holds a character Windows-1251 cannot hold (or a control
+// character). A UTF-8 byte order mark and CR LF line ends are accepted.
+BibleText readTsv(std::string_view utf8);
+
+}  // namespace biblija::builder

@@ -1,0 +1,66 @@
+// The SWORD plug-in: the module reader behind plain C entry points.
+#include <type_traits>
+
+#include "sword/sword_bible.h"
+#include "sword/sword_install.h"
+#include "sword/sword_plugin.h"
+
+using namespace biblija::sword;
+
+extern "C" {
+
+// Errors travel as text: exceptions do not cross the plug-in's border.
+__attribute__((visibility("default"))) bool biblija_read_sword_text(const std::string& module,
+                                                                    SwordText& text, std::string& error) {
+  try {
+    text = readSwordText(module);
+    return true;
+  } catch (const SwordError& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+__attribute__((visibility("default"))) bool biblija_installed_sword_bibles(std::vector<SwordModuleInfo>& bibles,
+                                                                           std::string& error) {
+  try {
+    bibles = installedSwordBibles();
+    return true;
+  } catch (const SwordError& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+__attribute__((visibility("default"))) bool biblija_repository_bibles(const std::string& repository,
+                                                                      std::vector<SwordModuleInfo>& bibles,
+                                                                      std::string& error) {
+  try {
+    bibles = repositoryBibles(repository);
+    return true;
+  } catch (const std::exception& e) {  // SwordError, and the file system's errors
+    error = e.what();
+    return false;
+  }
+}
+
+__attribute__((visibility("default"))) bool biblija_install_sword_module(const std::string& repository,
+                                                                         const std::string& module,
+                                                                         const InstallSteps& onStep,
+                                                                         std::string& folder, std::string& error) {
+  try {
+    folder = installSwordModule(repository, module, onStep).string();
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // extern "C"
+
+// The entry points must match the types the loader expects.
+static_assert(std::is_same_v<decltype(&biblija_read_sword_text), ReadSwordTextEntry>);
+static_assert(std::is_same_v<decltype(&biblija_installed_sword_bibles), InstalledSwordBiblesEntry>);
+static_assert(std::is_same_v<decltype(&biblija_repository_bibles), RepositoryBiblesEntry>);
+static_assert(std::is_same_v<decltype(&biblija_install_sword_module), InstallSwordModuleEntry>);

@@ -1,0 +1,27 @@
+#pragma once
+// The entry points of the SWORD plug-in. The SWORD library pulls in dozens of
+// shared libraries; biblija loads it only for `build --from-sword` and
+// `build --list-sword` and `sword-install`, so that searches start as fast as grep.
+#include <string>
+#include <vector>
+
+#include "sword/sword_import.h"
+#include "sword/sword_install.h"
+
+namespace biblija::sword {
+
+inline constexpr const char* kSwordPluginFile = "biblija-sword.so";
+inline constexpr const char* kReadSwordTextSymbol = "biblija_read_sword_text";
+inline constexpr const char* kInstalledSwordBiblesSymbol = "biblija_installed_sword_bibles";
+inline constexpr const char* kRepositoryBiblesSymbol = "biblija_repository_bibles";
+inline constexpr const char* kInstallSwordModuleSymbol = "biblija_install_sword_module";
+
+// Each fills its result (`text`, `bibles`, `folder`), or sets `error` and returns false.
+using ReadSwordTextEntry = bool (*)(const std::string& module, SwordText& text, std::string& error);
+using InstalledSwordBiblesEntry = bool (*)(std::vector<SwordModuleInfo>& bibles, std::string& error);
+using RepositoryBiblesEntry = bool (*)(const std::string& repository, std::vector<SwordModuleInfo>& bibles,
+                                       std::string& error);
+using InstallSwordModuleEntry = bool (*)(const std::string& repository, const std::string& module,
+                                         const InstallSteps& onStep, std::string& folder, std::string& error);
+
+}  // namespace biblija::sword
