@@ -1,4 +1,4 @@
-#include "check_list_box.h"
+#include "selection/check_list_box.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
