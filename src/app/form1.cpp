@@ -13,7 +13,7 @@
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
 #include "app/search_panel.h"
-#include "app/window_style.h"
+#include "controls/window_style.h"
 #include "library/catalogue.h"
 #include "reader/shockwave_flash.h"
 #include "selection/check_list_box.h"

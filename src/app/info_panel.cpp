@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "app/help_text.h"
-#include "app/window_style.h"
+#include "controls/window_style.h"
 #include "reader/shockwave_flash.h"
 
 namespace biblija {

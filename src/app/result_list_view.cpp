@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/emphasised_line.h"
-#include "app/window_style.h"
+#include "controls/window_style.h"
 #include "reader/match_emphasis.h"
 #include "selection/result_lines.h"
 #include "selection/result_model.h"

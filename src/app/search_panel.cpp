@@ -10,9 +10,9 @@
 #include "app/flat_image_button.h"
 #include "app/result_list_view.h"
 #include "app/tiled_picture.h"
-#include "app/window_style.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
+#include "controls/window_style.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 

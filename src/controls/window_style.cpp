@@ -1,4 +1,4 @@
-#include "app/window_style.h"
+#include "controls/window_style.h"
 
 #include <QPalette>
 #include <QWidget>
