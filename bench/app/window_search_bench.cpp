@@ -21,11 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "form1.h"
+#include "app/form1.h"
+#include "app/message_box.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
 #include "library/cp1251.h"
-#include "message_box.h"
-#include "result_list_view.h"
-#include "search_panel.h"
 
 namespace {
 

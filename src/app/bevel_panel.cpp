@@ -1,4 +1,4 @@
-#include "bevel_panel.h"
+#include "app/bevel_panel.h"
 
 #include <QPainter>
 

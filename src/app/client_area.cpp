@@ -1,11 +1,11 @@
-#include "client_area.h"
+#include "app/client_area.h"
 
 #include <algorithm>
 
-#include "info_panel.h"
-#include "reader_panel.h"
-#include "search_panel.h"
-#include "tool_bar.h"
+#include "app/info_panel.h"
+#include "app/reader_panel.h"
+#include "app/search_panel.h"
+#include "app/tool_bar.h"
 
 namespace biblija {
 

@@ -1,4 +1,4 @@
-#include "emphasised_line.h"
+#include "app/emphasised_line.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "flat_image_button.h"
+#include "app/flat_image_button.h"
 
 #include <QPainter>
 
-#include "svg_pixmap.h"
+#include "app/svg_pixmap.h"
 
 namespace biblija {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -6,18 +6,18 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "client_area.h"
-#include "info_panel.h"
+#include "app/client_area.h"
+#include "app/info_panel.h"
+#include "app/message_box.h"
+#include "app/program_folder.h"
+#include "app/reader_panel.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
+#include "controls/window_style.h"
 #include "library/catalogue.h"
-#include "message_box.h"
-#include "program_folder.h"
-#include "reader/animation_player.h"
-#include "reader_panel.h"
-#include "result_list_view.h"
-#include "search_panel.h"
+#include "reader/shockwave_flash.h"
 #include "selection/check_list_box.h"
 #include "selection/save_dialog.h"
-#include "window_style.h"
 
 using namespace biblija;
 

@@ -1,6 +1,6 @@
 // Which command each menu item, tool button, context menu item and control
 // event runs.
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -8,17 +8,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "flat_image_button.h"
-#include "info_panel.h"
-#include "loose_search_setting.h"
-#include "main_menu.h"
-#include "reader/animation_player.h"
+#include "app/flat_image_button.h"
+#include "app/info_panel.h"
+#include "app/loose_search_setting.h"
+#include "app/main_menu.h"
+#include "app/reader_panel.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
+#include "app/tool_bar.h"
+#include "reader/shockwave_flash.h"
 #include "reader/web_browser.h"
-#include "reader_panel.h"
-#include "result_list_view.h"
-#include "search_panel.h"
 #include "selection/check_list_box.h"
-#include "tool_bar.h"
 
 using namespace biblija;
 

@@ -1,9 +1,9 @@
 // The result export: saving all or the selected result lines, copying the
 // selected ones.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "result_list_view.h"
-#include "search_panel.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
 #include "selection/result_lines.h"
 #include "selection/result_model.h"
 

@@ -1,10 +1,10 @@
 // The mode commands, the window's resize and the program's end.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "info_panel.h"
-#include "program_folder.h"
-#include "search_panel.h"
-#include "tool_bar.h"
+#include "app/info_panel.h"
+#include "app/program_folder.h"
+#include "app/search_panel.h"
+#include "app/tool_bar.h"
 
 using namespace biblija;
 

@@ -1,15 +1,15 @@
 // Reader navigation: a hit of the result list, the reader mode, the contents
 // page and a book's first chapter in the browser.
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QKeyEvent>
 
-#include "info_panel.h"
+#include "app/info_panel.h"
+#include "app/reader_panel.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
 #include "reader/chapter_address.h"
 #include "reader/web_browser.h"
-#include "reader_panel.h"
-#include "result_list_view.h"
-#include "search_panel.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 

@@ -1,5 +1,5 @@
 // The search request and the commands of the query fields.
-#include "form1.h"
+#include "app/form1.h"
 
 #include <algorithm>
 
@@ -9,17 +9,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/loose_search_setting.h"
+#include "app/message_box.h"
+#include "app/reader_panel.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
+#include "app/window_search_sink.h"
 #include "controls/TmyLabel3d.h"
 #include "library/library_paths.h"
-#include "loose_search_setting.h"
-#include "message_box.h"
 #include "reader/web_browser.h"
-#include "reader_panel.h"
-#include "result_list_view.h"
 #include "search/query.h"
-#include "search_panel.h"
 #include "selection/check_list_box.h"
-#include "window_search_sink.h"
 
 using namespace biblija;
 

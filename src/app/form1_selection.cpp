@@ -1,7 +1,7 @@
 // The book selection commands.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "search_panel.h"
+#include "app/search_panel.h"
 #include "selection/book_selection.h"
 
 using namespace biblija;

@@ -1,10 +1,10 @@
-#include "info_panel.h"
+#include "app/info_panel.h"
 
 #include <QPlainTextEdit>
 
-#include "help_text.h"
-#include "reader/animation_player.h"
-#include "window_style.h"
+#include "app/help_text.h"
+#include "controls/window_style.h"
+#include "reader/shockwave_flash.h"
 
 namespace biblija {
 namespace {

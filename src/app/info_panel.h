@@ -2,7 +2,7 @@
 // The information panel Panel3: the animation player on the left (Panel4)
 // beside the help text on the right (Panel5, 340 wide), inside a lowered
 // bevel.
-#include "bevel_panel.h"
+#include "app/bevel_panel.h"
 
 class QPlainTextEdit;
 class QString;

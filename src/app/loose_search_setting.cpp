@@ -1,4 +1,4 @@
-#include "loose_search_setting.h"
+#include "app/loose_search_setting.h"
 
 #include <QSettings>
 

@@ -3,8 +3,8 @@
 // movies are found from there.
 #include <QApplication>
 
-#include "form1.h"
-#include "qt_texts.h"
+#include "app/form1.h"
+#include "app/qt_texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -1,4 +1,6 @@
-#include "program_folder.h"
+#include "app/program_folder.h"
+
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +19,12 @@ QString programFile(const QString& programFolder, const QString& name) {
 }
 
 bool holdsInfoMovie(const QString& programFolder) {
-  static const QString ending = QString::fromLatin1(kInfoMovie).toLower();
   const QDir folder(programFolder);
   const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names) {
     // Only ASCII letters are folded: QString::toLower would fold others too.
-    QString tail = folder.filePath(name).right(ending.size());
-    for (QChar& c : tail)
-      if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
-    if (tail == ending) return true;
+    const QString tail = folder.filePath(name).right(int(std::strlen(kInfoMovie)));
+    if (equalIgnoringCase(tail.toStdString(), kInfoMovie)) return true;
   }
   return false;
 }

@@ -1,4 +1,4 @@
-#include "reader_panel.h"
+#include "app/reader_panel.h"
 
 #include "reader/web_browser.h"
 

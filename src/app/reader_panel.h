@@ -1,6 +1,6 @@
 #pragma once
 // The reader panel Panel2: the embedded web browser over the whole panel.
-#include "bevel_panel.h"
+#include "app/bevel_panel.h"
 
 namespace biblija {
 

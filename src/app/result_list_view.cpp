@@ -1,14 +1,14 @@
-#include "result_list_view.h"
+#include "app/result_list_view.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "emphasised_line.h"
+#include "app/emphasised_line.h"
+#include "controls/window_style.h"
 #include "reader/match_emphasis.h"
 #include "selection/result_lines.h"
 #include "selection/result_model.h"
-#include "window_style.h"
 
 namespace biblija {
 

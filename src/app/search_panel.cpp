@@ -1,4 +1,4 @@
-#include "search_panel.h"
+#include "app/search_panel.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/flat_image_button.h"
+#include "app/result_list_view.h"
+#include "app/tiled_picture.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
-#include "flat_image_button.h"
-#include "result_list_view.h"
+#include "controls/window_style.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
-#include "tiled_picture.h"
-#include "window_style.h"
 
 namespace biblija {
 namespace {

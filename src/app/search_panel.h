@@ -3,10 +3,10 @@
 // the search and clear picture buttons, the loose search check box below the
 // fields, the result list, the book check list, the status label and the
 // progress bar over a tiled background picture.
-#include "bevel_panel.h"
+#include "app/bevel_panel.h"
+#include "app/window_search_sink.h"
 #include "library/catalogue.h"
 #include "search/query.h"
-#include "window_search_sink.h"
 
 class QCheckBox;
 class QLabel;

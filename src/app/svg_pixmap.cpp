@@ -1,4 +1,4 @@
-#include "svg_pixmap.h"
+#include "app/svg_pixmap.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

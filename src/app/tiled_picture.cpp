@@ -1,9 +1,9 @@
-#include "tiled_picture.h"
+#include "app/tiled_picture.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "svg_pixmap.h"
+#include "app/svg_pixmap.h"
 
 namespace biblija {
 

@@ -1,8 +1,8 @@
-#include "tool_bar.h"
+#include "app/tool_bar.h"
 
 #include <algorithm>
 
-#include "flat_image_button.h"
+#include "app/flat_image_button.h"
 
 namespace biblija {
 namespace {

@@ -1,8 +1,8 @@
-#include "window_search_sink.h"
+#include "app/window_search_sink.h"
 
+#include "app/result_list_view.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
-#include "result_list_view.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 

@@ -1,4 +1,4 @@
-#include "bible_table.h"
+#include "cli/bible_table.h"
 
 #include <algorithm>
 #include <cstdio>

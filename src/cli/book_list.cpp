@@ -1,4 +1,4 @@
-#include "book_list.h"
+#include "cli/book_list.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "library/catalogue.h"
 
-#include "cp1251.h"
+#include "library/cp1251.h"
 
 namespace biblija {
 namespace {

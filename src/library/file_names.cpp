@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "library/file_names.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "library_error.h"
+#include "library/library_error.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "page.h"
+#include "library/page.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "library_error.h"
+#include "library/library_error.h"
 
 namespace biblija {
 namespace {

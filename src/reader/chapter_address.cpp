@@ -1,4 +1,4 @@
-#include "chapter_address.h"
+#include "reader/chapter_address.h"
 
 #include "library/cp1251.h"
 #include "library/library_paths.h"

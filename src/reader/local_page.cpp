@@ -1,4 +1,4 @@
-#include "local_page.h"
+#include "reader/local_page.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "match_emphasis.h"
+#include "reader/match_emphasis.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "web_browser.h"
+#include "reader/web_browser.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

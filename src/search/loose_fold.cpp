@@ -1,4 +1,4 @@
-#include "loose_fold.h"
+#include "search/loose_fold.h"
 
 #include <algorithm>
 #include <array>

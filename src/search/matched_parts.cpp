@@ -1,4 +1,4 @@
-#include "matched_parts.h"
+#include "search/matched_parts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "word_wrap.h"
+#include "search/word_wrap.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "book_selection.h"
+#include "selection/book_selection.h"
 
 #include "library/catalogue.h"
 #include "selection/check_list_box.h"

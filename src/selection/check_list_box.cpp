@@ -1,16 +1,15 @@
-#include "check_list_box.h"
+#include "selection/check_list_box.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "controls/window_style.h"
 #include "library/catalogue.h"
 #include "selection/check_list_row_delegate.h"
 
 namespace biblija {
 namespace {
-
-const QColor kListBackground(0xFA, 0xF9, 0xF9);
 
 Qt::CheckState checkState(bool checked) { return checked ? Qt::Checked : Qt::Unchecked; }
 
@@ -26,12 +25,8 @@ CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
   setItemDelegate(new CheckListRowDelegate(kRowHeight, this));
 
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPixelSize(12);
-  setFont(arial);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, kListBackground);
-  setPalette(colours);
+  setFont(arialFont(12));
+  setBaseColor(*this, kFieldBackground);
 
   for (int row = 0; row < kBookCount; ++row) {
     auto* item = new QListWidgetItem(QString::fromStdString(displayNameUtf8(row)), this);

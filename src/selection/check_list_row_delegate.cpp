@@ -1,4 +1,4 @@
-#include "check_list_row_delegate.h"
+#include "selection/check_list_row_delegate.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "result_file_saver.h"
+#include "selection/result_file_saver.h"
 
 #include <utility>
 

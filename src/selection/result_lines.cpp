@@ -1,4 +1,4 @@
-#include "result_lines.h"
+#include "selection/result_lines.h"
 
 #include <algorithm>
 

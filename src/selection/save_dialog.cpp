@@ -1,4 +1,4 @@
-#include "save_dialog.h"
+#include "selection/save_dialog.h"
 
 namespace biblija {
 

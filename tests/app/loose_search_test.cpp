@@ -11,18 +11,18 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "app/emphasised_line.h"
+#include "app/loose_search_setting.h"
+#include "app/result_list_view.h"
 #include "controls/TmyLabel3d.h"
-#include "emphasised_line.h"
+#include "controls/window_style.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
-#include "loose_search_setting.h"
 #include "reader/match_emphasis.h"
 #include "reader/web_browser.h"
-#include "result_list_view.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 #include "window_fixture.h"
-#include "window_style.h"
 
 namespace biblija::testing {
 namespace {

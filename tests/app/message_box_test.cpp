@@ -1,7 +1,7 @@
 // The error box of a command: its caption and the full stop rule.
 #include <gtest/gtest.h>
 
-#include "message_box.h"
+#include "app/message_box.h"
 
 namespace biblija {
 namespace {

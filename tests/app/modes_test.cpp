@@ -9,9 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/program_folder.h"
 #include "library/catalogue.h"
-#include "program_folder.h"
-#include "reader/animation_player.h"
+#include "reader/shockwave_flash.h"
 #include "selection/check_list_box.h"
 #include "window_fixture.h"
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/program_folder.h"
+#include "app/result_list_view.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
-#include "program_folder.h"
-#include "reader/animation_player.h"
-#include "result_list_view.h"
+#include "reader/shockwave_flash.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 #include "window_fixture.h"

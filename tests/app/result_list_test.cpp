@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/result_list_view.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
-#include "result_list_view.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {

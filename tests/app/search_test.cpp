@@ -6,13 +6,13 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include "app/result_list_view.h"
 #include "collected_lines.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
 #include "library/cp1251.h"
-#include "result_list_view.h"
 #include "search/search_run.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"

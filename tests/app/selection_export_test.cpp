@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "../selection/check_list_widget.h"
+#include "app/result_list_view.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
 #include "library/cp1251.h"
-#include "result_list_view.h"
 #include "selection/result_model.h"
 #include "window_fixture.h"
 

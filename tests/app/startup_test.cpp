@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "app/program_folder.h"
+#include "app/search_panel.h"
 #include "library/catalogue.h"
-#include "program_folder.h"
-#include "search_panel.h"
 #include "selection/check_list_box.h"
 #include "window_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "app/program_folder.h"
 #include "moviegen/gif_writer.h"
-#include "program_folder.h"
 
 namespace biblija::testing {
 

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QWidget>
 
-#include "form1.h"
-#include "message_box.h"
+#include "app/form1.h"
+#include "app/message_box.h"
 #include "temp_dir.h"
 
 // Readable texts in the failure messages.

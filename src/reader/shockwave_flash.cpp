@@ -1,4 +1,4 @@
-#include "reader/animation_player.h"
+#include "reader/shockwave_flash.h"
 
 #include <QFileInfo>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
-// The widgets need a QApplication. The tests run on the offscreen platform;
-// listing them (test discovery) runs without the test's environment, so the
-// platform is chosen here too when nobody chose one.
+// The main of the Qt widget tests, which need a QApplication. The tests run
+// on the offscreen platform; listing them (test discovery) runs without the
+// test's environment, so the platform is chosen here too when nobody chose one.
 #include <gtest/gtest.h>
 
 #include <QApplication>

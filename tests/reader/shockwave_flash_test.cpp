@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "reader/animation_player.h"
+#include "reader/shockwave_flash.h"
 #include "test_movies.h"
 
 namespace {

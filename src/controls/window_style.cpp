@@ -1,4 +1,4 @@
-#include "window_style.h"
+#include "controls/window_style.h"
 
 #include <QPalette>
 #include <QWidget>
