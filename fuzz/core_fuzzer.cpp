@@ -7,6 +7,7 @@
 // rest is the page text.
 #include <algorithm>
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "query_fields.h"
 #include "plain_scan.h"
 #include "library/cp1251.h"
 #include "library/page.h"
@@ -149,13 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const int width = static_cast<std::int8_t>(data[0]);
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  std::string fields[6];
-  for (std::string& field : fields) {
-    const std::size_t end = rest.find('\x1F');
-    if (end == std::string_view::npos) break;
-    field = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-  }
+  const std::array<std::string, 6> fields = takeQueryFields(rest);
   const Query query{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 
   checkUtf8(rest);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "query_fields.h"
 #include "library/cp1251.h"
 #include "library/page.h"
 #include "plain_loose_rule.h"
@@ -47,16 +48,11 @@ std::string typedField(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> fields(6);
-  for (std::string& field : fields) {
-    const std::size_t end = rest.find('\x1F');
-    if (end == std::string_view::npos) break;
-    field = typedField(rest.substr(0, end));
-    rest.remove_prefix(end + 1);
-  }
+  std::vector<std::string> fields;  // as typed, UTF-8
+  for (const std::string& field : takeQueryFields(rest)) fields.push_back(typedField(field));
   Query query{.loose = true};
   std::string* edits[] = {&query.edit1, &query.edit2, &query.edit3, &query.edit4, &query.edit31, &query.edit41};
-  for (int i = 0; i < 6; ++i) *edits[i] = fieldFromUtf8(fields[std::size_t(i)], true);
+  for (std::size_t i = 0; i < 6; ++i) *edits[i] = fieldFromUtf8(fields[i], true);
 
   std::vector<std::string_view> lines;
   splitLines(rest, lines);

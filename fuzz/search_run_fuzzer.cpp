@@ -5,6 +5,7 @@
 // Input: byte 0 the wrap width (6 to 69), byte 1 the checked books of five
 // (one bit each); then six query fields, each ended by 0x1F; the rest is cut
 // into pages at 0x1E, dealt to the five books in turn.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "collected_lines.h"
 #include "fuzz_check.h"
+#include "query_fields.h"
 #include "plain_scan.h"
 
 namespace {
@@ -28,13 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const int width = 6 + data[0] % 64;
   std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::string fields[6];
-  for (std::string& field : fields) {
-    const std::size_t end = rest.find('\x1F');
-    if (end == std::string_view::npos) break;
-    field = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-  }
+  const std::array<std::string, 6> fields = takeQueryFields(rest);
   const Query query{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 
   char dirTemplate[] = "/tmp/search-run-fuzz-XXXXXX";
