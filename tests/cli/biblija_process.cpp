@@ -1,5 +1,7 @@
 #include "biblija_process.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -93,6 +95,13 @@ int startBiblija(const std::vector<std::string>& args) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   return spawn(args, actions);
+}
+
+std::vector<std::string> entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string fileBytes(const std::string& path) {

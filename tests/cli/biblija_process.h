@@ -1,5 +1,6 @@
 #pragma once
 // Running the biblija tool as a separate process, as a user would.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ int startBiblija(const std::vector<std::string>& args);
 
 // Whether text holds part.
 inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The names in a folder, sorted.
+std::vector<std::string> entries(const std::filesystem::path& folder);
 
 // The bytes of a file, empty when it cannot be read.
 std::string fileBytes(const std::string& path);

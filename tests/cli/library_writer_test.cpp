@@ -10,17 +10,11 @@ namespace fs = std::filesystem;
 namespace biblija::builder {
 namespace {
 
+using testing::entries;
 using testing::fileBytes;
 using testing::TempDir;
 
 const LibraryContent kContent{{"01_1MO", "02_2MO"}, {{"01_1MO/011MO001.htm", "page"}, {"sadrzaj.htm", "contents"}}};
-
-std::vector<std::string> entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 void expectLibrary(const fs::path& folder) {
   EXPECT_EQ(entries(folder), (std::vector<std::string>{"01_1MO", "02_2MO", "sadrzaj.htm"}));

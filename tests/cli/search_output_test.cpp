@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 namespace biblija::testing {
 namespace {
 
-std::vector<std::string> entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class SearchOutput : public ::testing::Test {
  protected:
   void SetUp() override {
