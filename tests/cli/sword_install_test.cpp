@@ -4,62 +4,18 @@
 // build from it, and the errors that must leave nothing behind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "biblija_process.h"
+#include "fixture_repository.h"
 #include "library/cp1251.h"
 #include "local_http_server.h"
-#include "sword_fixture_library.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace biblija::testing {
 namespace {
-
-// A repository laid out as CrossWire's: mods.d.tar.gz beside modules/, made
-// from the modules of a fixture library.
-class FixtureRepository {
- public:
-  FixtureRepository() {
-    library_.addBible("WebTest", "en", "An English test Bible", {{"Gen 1:1", "In the beginning.", ""}});
-    library_.addBible("SrTest", "sr", "Свето писмо (проба)",
-                      {{"Gen 1:1", "У почетку створи Бог небо и земљу.", ""}, {"John 3:16", "Јер Бог тако.", ""}});
-    library_.addBible("DeTest", "de", "Eine Testbibel", {{"Gen 1:1", "Am Anfang.", ""}});
-    library_.addBible("EvilTest", "xx", "Clears \x1b[2J the terminal", {{"Gen 1:1", "x", ""}});
-    library_.addCommentary("Notes");
-    fs::copy(library_.path() / "mods.d", folder_.path() / "mods.d", fs::copy_options::recursive);
-    fs::copy(library_.path() / "modules", folder_.path() / "modules", fs::copy_options::recursive);
-    pack();
-    // The installing processes see only the user's folder, empty at first.
-    ::setenv("SWORD_PATH", user_.path().c_str(), 1);
-  }
-
-  // Writes the module list again after a test changed mods.d.
-  void pack() const {
-    const std::string command = "tar -czf '" + (folder_.path() / "mods.d.tar.gz").string() + "' -C '" +
-                                folder_.path().string() + "' mods.d";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-
-  const fs::path& folder() const { return folder_.path(); }
-  const fs::path& user() const { return user_.path(); }
-
-  // The entries of the user's SWORD folder besides mods.d and modules.
-  std::vector<std::string> userFolderLeftovers() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(user_.path()))
-      if (entry.path().filename() != "mods.d" && entry.path().filename() != "modules")
-        names.push_back(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  SwordFixtureLibrary library_;  // restores SWORD_PATH when the test ends
-  TempDir folder_;
-  TempDir user_;
-};
 
 // A description from a repository is shown, never obeyed by the terminal.
 constexpr const char* kSerbianFirst =

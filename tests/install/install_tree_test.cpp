@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "../cli/sword_fixture_library.h"
+#include "sword_fixture_library.h"
 #include "shell.h"
 #include "temp_dir.h"
 
