@@ -89,10 +89,11 @@ int list(const std::string& repository) {
 
 int install(const Options& options) {
   const bool terminal = ::isatty(STDERR_FILENO);
-  const std::string folder = installSwordModuleViaPlugin(options.repository, options.module,
-                                                         [terminal](const std::string& step) {
-                                                           if (terminal) std::fprintf(stderr, "%s\n", step.c_str());
-                                                         });
+  InstallProgress progress;
+  progress.onStep = [terminal](const std::string& step) {
+    if (terminal) std::fprintf(stderr, "%s\n", step.c_str());
+  };
+  const std::string folder = installSwordModuleViaPlugin(options.repository, options.module, progress);
   const std::string module = shownField(options.module);
   std::printf("Installed %s into \"%s\". Build a library from it with:\n"
               "  biblija build --from-sword %s --output DIR\n",

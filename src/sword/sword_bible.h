@@ -23,6 +23,12 @@ class SwordError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The caller asked to stop a reading or a download before it ended.
+class SwordCancelled : public SwordError {
+ public:
+  SwordCancelled() : SwordError("cancelled") {}
+};
+
 struct SwordModuleInfo {
   std::string name;
   std::string description;  // UTF-8

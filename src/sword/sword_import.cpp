@@ -35,9 +35,14 @@ std::string reference(const SwordVerse& verse) {
 
 }  // namespace
 
-SwordText readSwordText(const std::string& module) {
+SwordText readSwordText(const std::string& module, const ReadProgress& progress) {
+  const auto goOn = [&](int booksRead) {
+    if (progress && !progress(booksRead)) throw SwordCancelled();
+  };
   SwordText result;
+  int lastRow = -1;
   const std::vector<std::string> leftOut = SwordBible(module).forEachVerse([&](const SwordVerse& verse) {
+    if (verse.row != lastRow) goOn(lastRow = verse.row);
     std::optional<std::string> text = utf8ToCp1251(verse.text);
     if (!text)
       throw SwordError("SWORD module " + shownField(module) + ": " + reference(verse) + " (book " +
@@ -47,6 +52,7 @@ SwordText readSwordText(const std::string& module) {
     if (chapters.empty() || chapters.back().number != verse.chapter) chapters.push_back(Chapter{verse.chapter, {}});
     chapters.back().verses.push_back(Verse{verse.verse, std::move(*text)});
   });
+  goOn(kBookCount);
   if (!leftOut.empty()) {
     std::string books;
     for (const std::string& book : leftOut) books += (books.empty() ? "" : ", ") + book;

@@ -1,5 +1,6 @@
 #pragma once
 // A Bible text taken from an installed SWORD module, to build a library from.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,15 @@ struct SwordText {
   std::vector<std::string> warnings;  // UTF-8, one line each
 };
 
+// Told, as the reading goes on, how many catalogue books lie behind it (the
+// row of the book it has reached, and 66 at the end); false stops the reading.
+using ReadProgress = std::function<bool(int booksRead)>;
+
 // Reads the module's verses into the catalogue books by the module's own
-// versification; books beyond the 66 are left out with a warning. Throws
-// SwordError when the module is missing or not a Bible, and at the first verse
-// (in the module's order) with a character Windows-1251 cannot hold.
-SwordText readSwordText(const std::string& module);
+// versification; books beyond the 66 are left out with a warning, and so are
+// the verses the module leaves empty. Throws SwordError when the module is
+// missing or not a Bible, and at the first verse (in the module's order) with
+// a character Windows-1251 cannot hold; SwordCancelled when progress said stop.
+SwordText readSwordText(const std::string& module, const ReadProgress& progress = {});
 
 }  // namespace biblija::sword

@@ -15,6 +15,7 @@
 
 #include <installmgr.h>
 #include <remotetrans.h>
+#include <swconfig.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <zipcomprs.h>
@@ -37,16 +38,33 @@ class Installer : public ::sword::InstallMgr {
   bool isUserDisclaimerConfirmed() const override { return true; }
 };
 
-// Hands InstallMgr's download steps ("Downloading (2 of 6): nt.bzz") on.
-class StepReporter : public ::sword::StatusReporter {
+// Hands InstallMgr's download steps and bytes on, and stops the transfer
+// when the caller cancels: InstallMgr asks its reporter while it transfers,
+// also while it waits for the server.
+class ProgressReporter : public ::sword::StatusReporter {
  public:
-  explicit StepReporter(const InstallSteps& onStep) : onStep_(onStep) {}
+  explicit ProgressReporter(const InstallProgress& progress) : progress_(progress) {}
+  void stopping(::sword::InstallMgr* installer) { installer_ = installer; }
+
   void preStatus(long, long, const char* message) override {
-    if (onStep_ && message) onStep_(message);
+    if (progress_.onStep && message) progress_.onStep(message);
+    stopIfCancelled();
+  }
+  void update(unsigned long total, unsigned long done) override {
+    if (progress_.onBytes) progress_.onBytes(total, done);
+    stopIfCancelled();
+  }
+  void throwIfCancelled() const {
+    if (progress_.cancelled && progress_.cancelled()) throw SwordCancelled();
   }
 
  private:
-  const InstallSteps& onStep_;
+  void stopIfCancelled() {
+    if (installer_ && progress_.cancelled && progress_.cancelled()) installer_->terminate();
+  }
+
+  const InstallProgress& progress_;
+  ::sword::InstallMgr* installer_ = nullptr;
 };
 
 // A folder of this run's own inside the SWORD folder, removed with all it
@@ -145,8 +163,9 @@ fs::path dataFolder(::sword::SWModule& module) {
 // An opened repository: its module list, and what InstallMgr needs to install from it.
 class Repository {
  public:
-  Repository(const std::string& location, const fs::path& work, ::sword::StatusReporter* reporter)
-      : location_(location), installer_(work / "installer", reporter) {
+  Repository(const std::string& location, const fs::path& work, ProgressReporter& reporter)
+      : location_(location), reporter_(reporter), installer_(work / "installer", &reporter) {
+    reporter.stopping(&installer_);
     if (const std::optional<RemoteAddress> address = remoteAddress(location)) {
       auto* source = new ::sword::InstallSource(address->type);
       installer_.sources["biblija"] = source;  // the installer deletes it
@@ -154,7 +173,9 @@ class Repository {
       source->source = address->host.c_str();
       source->directory = address->directory.c_str();
       source->localShadow = (work / "installer" / "biblija").c_str();
-      if (installer_.refreshRemoteSource(source) != 0)
+      const int failed = installer_.refreshRemoteSource(source);
+      reporter.throwIfCancelled();
+      if (failed)
         throw SwordError("the SWORD repository '" + location +
                          "' cannot be reached, or it has no module list (mods.d.tar.gz)");
       source_ = source;
@@ -184,12 +205,15 @@ class Repository {
   void install(const std::string& name, const fs::path& target) {
     ::sword::SWMgr library(target.c_str());
     const char* from = source_ ? nullptr : localFolder_.c_str();
-    if (installer_.installModule(&library, from, name.c_str(), source_) != 0)
+    const int failed = installer_.installModule(&library, from, name.c_str(), source_);
+    reporter_.throwIfCancelled();
+    if (failed)
       throw SwordError("the download of '" + name + "' from '" + location_ + "' did not complete");
   }
 
  private:
   std::string location_;
+  const ProgressReporter& reporter_;
   Installer installer_;
   ::sword::InstallSource* source_ = nullptr;
   fs::path localFolder_;
@@ -214,29 +238,54 @@ fs::path userSwordFolder() {
   return fs::path(home ? home : "") / ".sword";
 }
 
-std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository) {
+std::vector<SwordRepository> knownRepositories() {
+  std::vector<SwordRepository> repositories{{"CrossWire", kCrossWireRepository}};
+  const fs::path conf = userSwordFolder() / "InstallMgr" / "InstallMgr.conf";
+  std::error_code ec;
+  if (!fs::is_regular_file(conf, ec)) return repositories;
+  // The entries as InstallMgr writes them: FTPSource=Caption|host|/directory|...
+  constexpr std::tuple<std::string_view, const char*, std::string_view> kKinds[] = {
+      {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
+  ::sword::SWConfig config(conf.c_str());
+  for (const auto& [key, value] : config.getSection("Sources")) {
+    for (const auto& [entry, type, scheme] : kKinds) {
+      if (entry != key.c_str()) continue;
+      const ::sword::InstallSource source(type, value.c_str());
+      const std::string address = std::string(scheme) + source.source.c_str() + source.directory.c_str();
+      if (std::none_of(repositories.begin(), repositories.end(),
+                       [&](const SwordRepository& known) { return known.address == address; }))
+        repositories.push_back({source.caption.c_str(), address});
+    }
+  }
+  return repositories;
+}
+
+std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository, const InstallProgress& progress) {
   const fs::path home = userSwordFolder();
   fs::create_directories(home);
   const WorkFolder work(home);
-  std::vector<SwordModuleInfo> bibles = Repository(repository, work.path(), nullptr).bibles();
+  ProgressReporter reporter(progress);
+  std::vector<SwordModuleInfo> bibles = Repository(repository, work.path(), reporter).bibles();
   std::stable_sort(bibles.begin(), bibles.end(), [](const SwordModuleInfo& a, const SwordModuleInfo& b) {
     return std::tuple(!serbian(a), a.language, a.name) < std::tuple(!serbian(b), b.language, b.name);
   });
   return bibles;
 }
 
-fs::path installSwordModule(const std::string& repository, const std::string& module, const InstallSteps& onStep) {
+fs::path installSwordModule(const std::string& repository, const std::string& module,
+                            const InstallProgress& progress) {
   const fs::path home = userSwordFolder();
   fs::create_directories(home / "mods.d");
   const WorkFolder work(home);
-  StepReporter reporter(onStep);
-  Repository source(repository, work.path(), &reporter);
+  ProgressReporter reporter(progress);
+  Repository source(repository, work.path(), reporter);
   const fs::path data = dataFolder(source.bible(module));
 
   const fs::path target = work.path() / "target";
   fs::create_directories(target / "mods.d");
   source.install(module, target);
   if (!fs::is_directory(target / data)) throw SwordError("the module '" + module + "' came without its files");
+  reporter.throwIfCancelled();  // the last moment at which nothing has changed yet
 
   // The files first, the .conf last: SWORD sees the module only once it is whole.
   if (fs::exists(fs::symlink_status(home / data))) moveTo(home / data, work.path() / "replaced");

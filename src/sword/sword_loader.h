@@ -1,8 +1,10 @@
 #pragma once
-// The SWORD plug-in's functions for the biblija tool, called through the
-// plug-in that the tool loads on demand from lib/versokalmin beside its bin
-// folder (build tree and installed tree alike). Each throws SwordError, also
-// when the plug-in cannot be loaded.
+// The SWORD plug-in's functions for the programs, called through the plug-in
+// that they load on demand from lib/versokalmin: beside the bin folder of the
+// biblija tool (build tree and installed tree alike), and two levels above
+// the installed window, which lives in share/versokalmin. Each throws
+// SwordError, also when the plug-in cannot be loaded, and SwordCancelled when
+// its progress said stop.
 #include <string>
 #include <vector>
 
@@ -13,13 +15,16 @@
 namespace biblija::sword {
 
 // readSwordText through the plug-in.
-SwordText readSwordTextViaPlugin(const std::string& module);
+SwordText readSwordTextViaPlugin(const std::string& module, const ReadProgress& progress = {});
 // installedSwordBibles through the plug-in.
 std::vector<SwordModuleInfo> installedSwordBiblesViaPlugin();
+// knownRepositories through the plug-in.
+std::vector<SwordRepository> knownRepositoriesViaPlugin();
 // repositoryBibles through the plug-in.
-std::vector<SwordModuleInfo> repositoryBiblesViaPlugin(const std::string& repository);
+std::vector<SwordModuleInfo> repositoryBiblesViaPlugin(const std::string& repository,
+                                                       const InstallProgress& progress = {});
 // installSwordModule through the plug-in; returns the SWORD folder the module went into.
 std::string installSwordModuleViaPlugin(const std::string& repository, const std::string& module,
-                                        const InstallSteps& onStep);
+                                        const InstallProgress& progress);
 
 }  // namespace biblija::sword

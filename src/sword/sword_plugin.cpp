@@ -11,9 +11,10 @@ extern "C" {
 
 // Errors travel as text: exceptions do not cross the plug-in's border.
 __attribute__((visibility("default"))) bool biblija_read_sword_text(const std::string& module,
+                                                                    const ReadProgress& progress,
                                                                     SwordText& text, std::string& error) {
   try {
-    text = readSwordText(module);
+    text = readSwordText(module, progress);
     return true;
   } catch (const SwordError& e) {
     error = e.what();
@@ -33,10 +34,11 @@ __attribute__((visibility("default"))) bool biblija_installed_sword_bibles(std::
 }
 
 __attribute__((visibility("default"))) bool biblija_repository_bibles(const std::string& repository,
+                                                                      const InstallProgress& progress,
                                                                       std::vector<SwordModuleInfo>& bibles,
                                                                       std::string& error) {
   try {
-    bibles = repositoryBibles(repository);
+    bibles = repositoryBibles(repository, progress);
     return true;
   } catch (const std::exception& e) {  // SwordError, and the file system's errors
     error = e.what();
@@ -46,10 +48,21 @@ __attribute__((visibility("default"))) bool biblija_repository_bibles(const std:
 
 __attribute__((visibility("default"))) bool biblija_install_sword_module(const std::string& repository,
                                                                          const std::string& module,
-                                                                         const InstallSteps& onStep,
+                                                                         const InstallProgress& progress,
                                                                          std::string& folder, std::string& error) {
   try {
-    folder = installSwordModule(repository, module, onStep).string();
+    folder = installSwordModule(repository, module, progress).string();
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+__attribute__((visibility("default"))) bool biblija_known_repositories(std::vector<SwordRepository>& repositories,
+                                                                       std::string& error) {
+  try {
+    repositories = knownRepositories();
     return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -64,3 +77,4 @@ static_assert(std::is_same_v<decltype(&biblija_read_sword_text), ReadSwordTextEn
 static_assert(std::is_same_v<decltype(&biblija_installed_sword_bibles), InstalledSwordBiblesEntry>);
 static_assert(std::is_same_v<decltype(&biblija_repository_bibles), RepositoryBiblesEntry>);
 static_assert(std::is_same_v<decltype(&biblija_install_sword_module), InstallSwordModuleEntry>);
+static_assert(std::is_same_v<decltype(&biblija_known_repositories), KnownRepositoriesEntry>);
