@@ -37,7 +37,7 @@ int writeAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-fs::path resolvedOutputPath(const fs::path& path, const std::string& what) {
+fs::path resolvedOutputPath(const fs::path& path, const std::string& what, FinalLink link) {
   fs::path given = path;
   while (!given.has_filename() && given.has_relative_path()) given = given.parent_path();
   const fs::path name = given.filename();
@@ -47,7 +47,7 @@ fs::path resolvedOutputPath(const fs::path& path, const std::string& what) {
   const fs::path folder = fs::canonical(given.has_parent_path() ? given.parent_path() : fs::path("."), ec);
   if (ec) throwFileError(what, path, ec.value());
   const fs::path resolved = folder / name;
-  if (!fs::is_symlink(resolved, ec)) return resolved;
+  if (link == FinalLink::Replace || !fs::is_symlink(resolved, ec)) return resolved;
   const fs::path target = fs::canonical(resolved, ec);
   if (ec) throwFileError(what, path, ec.value());
   return target;

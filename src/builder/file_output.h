@@ -15,13 +15,19 @@ namespace biblija::builder {
 // (EIO for a write that wrote nothing, EINTR once the user interrupted).
 int writeAll(int fd, std::string_view bytes);
 
+// What an output path that ends in a symbolic link stands for: where the link
+// leads, or the link itself, which the output then takes the place of while
+// what it led to stays as it is.
+enum class FinalLink { Follow, Replace };
+
 // The path an output goes to: its folder resolved through the file system
 // (so that ".." after a symbolic link leads where the system says, not
 // where the text of the path does), its last component as given (trailing
-// separators dropped) and, when that is a symbolic link, the link followed.
-// Throws std::runtime_error naming path, with what, when the folder cannot
-// be resolved or the path ends in no name.
-std::filesystem::path resolvedOutputPath(const std::filesystem::path& path, const std::string& what);
+// separators dropped) and, when that is a symbolic link to be followed, the
+// link followed. Throws std::runtime_error naming path, with what, when the
+// folder cannot be resolved or the path ends in no name.
+std::filesystem::path resolvedOutputPath(const std::filesystem::path& path, const std::string& what,
+                                         FinalLink link = FinalLink::Follow);
 
 // The template of a temporary file or folder beside target, for mkstemp or
 // mkdtemp: ".NAME.biblija-PID-XXXXXX" in target's folder.

@@ -111,13 +111,15 @@ void fill(const fs::path& root, const LibraryContent& content) {
 
 }  // namespace
 
-std::optional<std::string> writeLibrary(const fs::path& target, const LibraryContent& content, bool replace) {
-  const fs::path folder = resolvedOutputPath(target, "Cannot create library");
+std::optional<std::string> writeLibrary(const fs::path& target, const LibraryContent& content, bool replace,
+                                        FinalLink link) {
+  const fs::path folder = resolvedOutputPath(target, "Cannot create library", link);
   std::error_code ec;
-  const bool exists = fs::exists(fs::symlink_status(folder, ec));
+  const fs::file_status status = fs::symlink_status(folder, ec);
+  const bool exists = fs::exists(status);
   if (exists && !replace)
     throw std::runtime_error("\"" + target.string() + "\" already exists (replace it with --force)");
-  if (exists) checkReplaceable(folder, target);
+  if (exists && !fs::is_symlink(status)) checkReplaceable(folder, target);
 
   removeStaleTemporaries(folder);
   const InterruptGuard guard;  // declared before the temporary folder, so it outlives the clean-up

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "builder/file_output.h"
+
 namespace biblija::builder {
 
 // Paths are relative to the library folder, with "/" between components.
@@ -17,7 +19,8 @@ struct LibraryContent {
 };
 
 // Writes content as the folder target (its parent resolved through the file
-// system, a symbolic link at its end followed). An existing target is an
+// system, a symbolic link at its end followed or replaced as link says; a
+// link that is replaced needs no check). An existing target is an
 // error unless replace is set; even then it must be a folder that is empty
 // or holds nothing but library entries (the contents page, the catalogue's
 // book folders and the pages in them), so that a mistyped path cannot wipe
@@ -27,6 +30,6 @@ struct LibraryContent {
 // runs left beside the target are removed first. Returns a warning when the
 // replaced library could not be removed afterwards.
 std::optional<std::string> writeLibrary(const std::filesystem::path& target, const LibraryContent& content,
-                                        bool replace);
+                                        bool replace, FinalLink link = FinalLink::Follow);
 
 }  // namespace biblija::builder

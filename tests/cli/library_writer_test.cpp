@@ -66,6 +66,19 @@ TEST(LibraryWriter, ReplacesALibraryOrAnEmptyFolder) {
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Biblija", "Empty"}));
 }
 
+TEST(LibraryWriter, ALinkThatIsReplacedLeavesWhereItLedAsItWas) {
+  const TempDir dir;
+  dir.write("shared/Biblija/sadrzaj.htm", "shared library");
+  fs::create_directory(dir.path() / "user");
+  fs::create_directory_symlink(dir.path() / "shared/Biblija", dir.path() / "user/Biblija");
+  EXPECT_EQ(writeLibrary(dir.path() / "user/Biblija", kContent, true, FinalLink::Replace), std::nullopt);
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "user/Biblija"));
+  expectLibrary(dir.path() / "user/Biblija");
+  EXPECT_EQ(entries(dir.path() / "user"), std::vector<std::string>{"Biblija"});
+  EXPECT_EQ(entries(dir.path() / "shared/Biblija"), std::vector<std::string>{"sadrzaj.htm"});
+  EXPECT_EQ(fileBytes((dir.path() / "shared/Biblija/sadrzaj.htm").string()), "shared library");
+}
+
 TEST(LibraryWriter, NeverReplacesAFolderThatIsNoLibrary) {
   const TempDir dir;
   dir.write("Documents/letter.txt", "keep me");
