@@ -26,4 +26,20 @@ struct Chapter {
 // The chapters of every catalogue row in order; a row the text lacks has none.
 using BibleText = std::array<std::vector<Chapter>, kBookCount>;
 
+struct TextSize {
+  int books = 0;  // that hold verses
+  int chapters = 0;
+  int verses = 0;
+};
+
+inline TextSize sizeOf(const BibleText& text) {
+  TextSize size;
+  for (const std::vector<Chapter>& book : text) {
+    size.books += !book.empty();
+    size.chapters += int(book.size());
+    for (const Chapter& chapter : book) size.verses += int(chapter.verses.size());
+  }
+  return size;
+}
+
 }  // namespace biblija::builder

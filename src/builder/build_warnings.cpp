@@ -5,8 +5,13 @@
 namespace biblija::builder {
 namespace {
 
-// "3", "3-5" or "3, 7-9, 12" for a sorted list of numbers.
-std::string ranges(const std::vector<int>& numbers) {
+std::string chapters(const std::vector<int>& numbers) {
+  return (numbers.size() == 1 ? "chapter " : "chapters ") + numberRanges(numbers);
+}
+
+}  // namespace
+
+std::string numberRanges(const std::vector<int>& numbers) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size();) {
     std::size_t j = i;
@@ -19,34 +24,33 @@ std::string ranges(const std::vector<int>& numbers) {
   return text;
 }
 
-std::string chapters(const std::vector<int>& numbers) {
-  return (numbers.size() == 1 ? "chapter " : "chapters ") + ranges(numbers);
-}
-
-}  // namespace
-
-std::vector<std::string> missingPartWarnings(const BibleText& text) {
-  std::vector<std::string> warnings;
+std::vector<MissingPart> missingParts(const BibleText& text) {
+  std::vector<MissingPart> parts;
   for (int row = 0; row < kBookCount; ++row) {
     const std::vector<Chapter>& present = text[std::size_t(row)];
     const int count = bookTable()[row].chapterCount;
-    const std::string book = "book " + std::to_string(row + 1) + " (" + displayNameUtf8(row) + ")";
-    if (present.empty()) {
-      warnings.push_back(book + " has no verses; its folder stays empty");
-      continue;
+    MissingPart part{row, present.empty(), {}, {}};
+    if (!part.noVerses) {
+      for (int chapter = 1; chapter <= count; ++chapter)
+        if (std::none_of(present.begin(), present.end(), [&](const Chapter& c) { return c.number == chapter; }))
+          part.missing.push_back(chapter);
+      for (const Chapter& c : present)
+        if (c.number > count) part.beyond.push_back(c.number);
     }
-    std::vector<int> missing;
-    std::vector<int> extra;
-    for (int chapter = 1; chapter <= count; ++chapter)
-      if (std::none_of(present.begin(), present.end(), [&](const Chapter& c) { return c.number == chapter; }))
-        missing.push_back(chapter);
-    for (const Chapter& c : present)
-      if (c.number > count) extra.push_back(c.number);
-    if (!missing.empty())
-      warnings.push_back(book + " lacks " + chapters(missing) + " of its " + std::to_string(count));
-    if (!extra.empty())
-      warnings.push_back(book + " has " + chapters(extra) + " beyond its " + std::to_string(count) +
-                         "; they are built as well");
+    if (part.noVerses || !part.missing.empty() || !part.beyond.empty()) parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+std::vector<std::string> missingPartWarnings(const BibleText& text) {
+  std::vector<std::string> warnings;
+  for (const MissingPart& part : missingParts(text)) {
+    const std::string book = "book " + std::to_string(part.row + 1) + " (" + displayNameUtf8(part.row) + ")";
+    const std::string count = std::to_string(bookTable()[part.row].chapterCount);
+    if (part.noVerses) warnings.push_back(book + " has no verses; its folder stays empty");
+    if (!part.missing.empty()) warnings.push_back(book + " lacks " + chapters(part.missing) + " of its " + count);
+    if (!part.beyond.empty())
+      warnings.push_back(book + " has " + chapters(part.beyond) + " beyond its " + count + "; they are built as well");
   }
   return warnings;
 }

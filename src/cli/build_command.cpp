@@ -1,5 +1,4 @@
 // biblija build: a library folder of chapter pages made from a Bible text.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -158,12 +157,12 @@ int buildCommand(const Arguments& args) {
     if (const auto refusal = inputInsideOutput(options)) return fileError(*refusal);
 
   BibleText text;
-  std::vector<std::string> sourceWarnings;
+  std::vector<std::string> leftOutBooks;
   try {
     if (options.fromSword) {
       SwordText sword = readSwordTextViaPlugin(options.source);
       text = std::move(sword.text);
-      sourceWarnings = std::move(sword.warnings);
+      leftOutBooks = std::move(sword.leftOutBooks);
     } else {
       std::string bytes;
       text = readTsv(readWholeFile(options.source, bytes, kMaxBibleTextSize));
@@ -175,14 +174,8 @@ int buildCommand(const Arguments& args) {
   } catch (const SwordError& error) {
     return fileError(error.what());
   }
-  int chapters = 0;
-  int verses = 0;
-  for (const auto& book : text)
-    for (const Chapter& chapter : book) {
-      ++chapters;
-      verses += int(chapter.verses.size());
-    }
-  if (verses == 0) return fileError("\"" + options.source + "\" holds no verses");
+  const TextSize size = sizeOf(text);
+  if (size.verses == 0) return fileError("\"" + options.source + "\" holds no verses");
 
   try {
     if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force)) warn(*warning);
@@ -190,11 +183,14 @@ int buildCommand(const Arguments& args) {
     return fileError(error.what());
   }
   // Only once the library is there, so that a refused build does not bury its error.
-  for (const std::string& warning : sourceWarnings) warn(warning);
+  if (!leftOutBooks.empty()) {
+    std::string books;
+    for (const std::string& book : leftOutBooks) books += (books.empty() ? "" : ", ") + book;
+    warn("the module's books beyond the 66 of the catalogue are left out: " + books);
+  }
   for (const std::string& warning : missingPartWarnings(text)) warn(warning);
-  const int books = int(std::count_if(text.begin(), text.end(), [](const auto& book) { return !book.empty(); }));
-  std::printf("Built \"%s\": %d books, %d chapters, %d verses.\n", withControlsEscaped(options.output).c_str(), books,
-              chapters, verses);
+  std::printf("Built \"%s\": %d books, %d chapters, %d verses.\n", withControlsEscaped(options.output).c_str(),
+              size.books, size.chapters, size.verses);
   return kExitOk;
 }
 

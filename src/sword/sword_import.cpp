@@ -41,7 +41,7 @@ SwordText readSwordText(const std::string& module, const ReadProgress& progress)
   };
   SwordText result;
   int lastRow = -1;
-  const std::vector<std::string> leftOut = SwordBible(module).forEachVerse([&](const SwordVerse& verse) {
+  result.leftOutBooks = SwordBible(module).forEachVerse([&](const SwordVerse& verse) {
     if (verse.row != lastRow) goOn(lastRow = verse.row);
     std::optional<std::string> text = utf8ToCp1251(verse.text);
     if (!text)
@@ -53,11 +53,6 @@ SwordText readSwordText(const std::string& module, const ReadProgress& progress)
     chapters.back().verses.push_back(Verse{verse.verse, std::move(*text)});
   });
   goOn(kBookCount);
-  if (!leftOut.empty()) {
-    std::string books;
-    for (const std::string& book : leftOut) books += (books.empty() ? "" : ", ") + book;
-    result.warnings.push_back("the module's books beyond the 66 of the catalogue are left out: " + books);
-  }
   return result;
 }
 

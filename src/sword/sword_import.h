@@ -9,8 +9,8 @@
 namespace biblija::sword {
 
 struct SwordText {
-  builder::BibleText text;                    // the verses of the 66 catalogue books, Windows-1251
-  std::vector<std::string> warnings;  // UTF-8, one line each
+  builder::BibleText text;                // the verses of the 66 catalogue books, Windows-1251
+  std::vector<std::string> leftOutBooks;  // OSIS names of the module's other books that hold text
 };
 
 // Told, as the reading goes on, how many catalogue books lie behind it (the
@@ -18,7 +18,7 @@ struct SwordText {
 using ReadProgress = std::function<bool(int booksRead)>;
 
 // Reads the module's verses into the catalogue books by the module's own
-// versification; books beyond the 66 are left out with a warning, and so are
+// versification; books beyond the 66 are left out and named, and so are
 // the verses the module leaves empty. Throws SwordError when the module is
 // missing or not a Bible, and at the first verse (in the module's order) with
 // a character Windows-1251 cannot hold; SwordCancelled when progress said stop.
