@@ -8,6 +8,7 @@
 
 #include "builder/message_text.h"
 #include "library/cp1251.h"
+#include "library/page.h"
 
 namespace biblija::builder {
 namespace {
@@ -120,6 +121,11 @@ BibleText readTsv(std::string_view utf8) {
     utf8.remove_prefix(newline == std::string_view::npos ? utf8.size() : newline + 1);
   }
   return reader.take();
+}
+
+BibleText readTsvFile(const std::filesystem::path& file) {
+  std::string bytes;
+  return readTsv(readWholeFile(file, bytes, kMaxBibleTextSize));
 }
 
 }  // namespace biblija::builder

@@ -2,6 +2,7 @@
 // Reading a Bible text in tab-separated form: UTF-8, one verse a line,
 // book<TAB>chapter<TAB>verse<TAB>text, in book, chapter and verse order.
 #include <cstddef>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,5 +27,12 @@ class TsvError : public std::runtime_error {
 // the order, or holds a character Windows-1251 cannot hold (or a control
 // character). A UTF-8 byte order mark and CR LF line ends are accepted.
 BibleText readTsv(std::string_view utf8);
+
+// A Bible text is about 6 MB; a larger file is refused unread.
+inline constexpr std::size_t kMaxBibleTextSize = std::size_t(64) << 20;
+
+// readTsv of a regular file of at most kMaxBibleTextSize bytes; throws
+// LibraryError when the file cannot be read.
+BibleText readTsvFile(const std::filesystem::path& file);
 
 }  // namespace biblija::builder

@@ -14,7 +14,6 @@
 #include "cli/bible_table.h"
 #include "cli/commands.h"
 #include "library/library_error.h"
-#include "library/page.h"
 #include "sword/sword_loader.h"
 
 namespace biblija::cli {
@@ -23,9 +22,6 @@ using namespace builder;
 using namespace sword;
 
 namespace {
-
-// The most a Bible text may take: a whole Bible in UTF-8 takes about 6 MB.
-constexpr std::size_t kMaxBibleTextSize = std::size_t(64) << 20;
 
 constexpr const char* kBuildUsage =
     "Usage: biblija build --from-tsv FILE --output DIR [--force]\n"
@@ -164,8 +160,7 @@ int buildCommand(const Arguments& args) {
       text = std::move(sword.text);
       leftOutBooks = std::move(sword.leftOutBooks);
     } else {
-      std::string bytes;
-      text = readTsv(readWholeFile(options.source, bytes, kMaxBibleTextSize));
+      text = readTsvFile(options.source);
     }
   } catch (const LibraryError& error) {
     return fileError(error.what());
