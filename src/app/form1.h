@@ -60,6 +60,14 @@ class TForm1 : public QMainWindow {
   // The loose search switched on or off, by the check box or the menu item.
   void CheckBox1Click(bool loose);
 
+  // The library manager, which builds a new library in the program folder.
+  void Biblioteka1Click();
+  // Opens the library manager when the program folder holds no library yet.
+  void offerLibraryWhenMissing();
+  // A new library is in place: the next search searches, the reader starts
+  // from the new contents page, and the book list's hit counts are cleared.
+  void LibraryReplaced();
+
   // Reader navigation.
   void ToolButton2Click();
   void Button9Click();

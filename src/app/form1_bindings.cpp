@@ -70,6 +70,10 @@ void TForm1::bindMainMenu() {
   SlobodnaPretraga1->setObjectName(QStringLiteral("SlobodnaPretraga1"));
   SlobodnaPretraga1->setCheckable(true);
   program.insertAction(program.actions().constLast(), SlobodnaPretraga1);
+  auto* library = new QAction(QStringLiteral("Biblioteka..."), &program);
+  library->setObjectName(QStringLiteral("Biblioteka1"));
+  program.insertAction(program.actions().constLast(), library);
+  connect(library, &QAction::triggered, this, &TForm1::Biblioteka1Click);
   addCommands(*addMenu(bar, "Izbor1", "Rezultat"), *this,
               {{"Iskopiraj2", "Iskopiraj", &TForm1::Iskopiraj1Click},
                {"Snimanje1", "Snimi rezultat", &TForm1::Button6Click},

@@ -1,17 +1,16 @@
 #include "app/loose_search_setting.h"
 
-#include <QSettings>
+#include "controls/program_settings.h"
 
 namespace biblija {
 namespace {
 
-QSettings settings() { return QSettings(QStringLiteral("Versokalmin"), QStringLiteral("Versokalmin Biblije")); }
 const QString kKey = QStringLiteral("search/loose");
 
 }  // namespace
 
-bool savedLooseSearch() { return settings().value(kKey, false).toBool(); }
+bool savedLooseSearch() { return programSettings().value(kKey, false).toBool(); }
 
-void saveLooseSearch(bool loose) { settings().setValue(kKey, loose); }
+void saveLooseSearch(bool loose) { programSettings().setValue(kKey, loose); }
 
 }  // namespace biblija

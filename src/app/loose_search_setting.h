@@ -1,6 +1,5 @@
 #pragma once
-// The program's one setting: whether the search is loose. Kept between runs
-// by QSettings in the user's settings of "Versokalmin" / "Versokalmin Biblije".
+// Whether the search is loose, kept between runs in the program's settings.
 
 namespace biblija {
 

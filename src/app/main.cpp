@@ -12,5 +12,6 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   if (!form.started()) return 1;  // the program's files are missing: the launcher can tell
   form.show();
+  form.offerLibraryWhenMissing();
   return application.exec();
 }

@@ -35,6 +35,10 @@ struct SwordModuleInfo {
   std::string language;     // code, "en"
 };
 
+inline bool isSerbian(const SwordModuleInfo& bible) {
+  return bible.language == "sr" || bible.language.starts_with("sr-") || bible.language.starts_with("sr_");
+}
+
 // The installed Bible modules, by name.
 std::vector<SwordModuleInfo> installedSwordBibles();
 // The Bible modules a SWORD library knows, by name.

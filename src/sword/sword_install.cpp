@@ -221,10 +221,6 @@ class Repository {
   ::sword::SWMgr* modules_ = nullptr;
 };
 
-bool serbian(const SwordModuleInfo& bible) {
-  return bible.language == "sr" || bible.language.starts_with("sr-") || bible.language.starts_with("sr_");
-}
-
 void moveTo(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     throw SwordError("cannot move " + quoted(from) + " to " + quoted(to) + ": " + std::strerror(errno));
@@ -267,7 +263,7 @@ std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository, con
   ProgressReporter reporter(progress);
   std::vector<SwordModuleInfo> bibles = Repository(repository, work.path(), reporter).bibles();
   std::stable_sort(bibles.begin(), bibles.end(), [](const SwordModuleInfo& a, const SwordModuleInfo& b) {
-    return std::tuple(!serbian(a), a.language, a.name) < std::tuple(!serbian(b), b.language, b.name);
+    return std::tuple(!isSerbian(a), a.language, a.name) < std::tuple(!isSerbian(b), b.language, b.name);
   });
   return bibles;
 }

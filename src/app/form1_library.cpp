@@ -1,0 +1,36 @@
+// The library manager in the window, and what the window forgets when it
+// built a new library.
+#include <QDir>
+
+#include "app/form1.h"
+#include "app/reader_panel.h"
+#include "app/search_panel.h"
+#include "library/library_paths.h"
+#include "library_manager/library_manager_dialog.h"
+#include "selection/check_list_box.h"
+
+using namespace biblija;
+
+void TForm1::Biblioteka1Click() {
+  if (auto* open = findChild<LibraryManagerDialog*>()) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  const QString library = QString::fromStdString(libraryFolderIn(ProgramFolder.toStdString()).string());
+  auto* dialog = new LibraryManagerDialog(library, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &LibraryManagerDialog::libraryReplaced, this, &TForm1::LibraryReplaced);
+  dialog->open();
+}
+
+void TForm1::offerLibraryWhenMissing() {
+  if (!QDir(QString::fromStdString(libraryFolderIn(ProgramFolder.toStdString()).string())).exists()) Biblioteka1Click();
+}
+
+void TForm1::LibraryReplaced() {
+  Session.markCriteriaChanged();
+  Panel1->CheckListBox1->setHitCounts({});
+  ReaderLoaded = false;
+  if (Panel2->isVisible()) ToolButton2Click();  // the page shown came from the old library
+}

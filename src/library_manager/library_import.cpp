@@ -1,0 +1,42 @@
+#include "library_manager/library_import.h"
+
+#include "builder/build_pages.h"
+#include "builder/library_writer.h"
+#include "builder/tsv_reader.h"
+#include "sword/sword_loader.h"
+
+namespace biblija {
+
+ImportReport importLibrary(const ImportSource& source, const std::filesystem::path& library,
+                           const ImportProgress& progress) {
+  const auto goOn = [&](int booksRead) {
+    if (progress && !progress(booksRead)) throw ImportCancelled();
+  };
+  ImportReport report;
+  builder::BibleText text;
+  if (source.kind == ImportSource::Kind::SwordModule) {
+    try {
+      sword::SwordText sword = sword::readSwordTextViaPlugin(source.name, progress);
+      text = std::move(sword.text);
+      report.leftOutBooks = std::move(sword.leftOutBooks);
+    } catch (const sword::SwordCancelled&) {
+      throw ImportCancelled();
+    }
+  } else {
+    goOn(0);
+    try {
+      text = builder::readTsvFile(source.name);
+    } catch (const builder::TsvError& error) {
+      throw std::runtime_error(source.name + ":" + std::to_string(error.line()) + ": " + error.what());
+    }
+  }
+  report.size = builder::sizeOf(text);
+  if (report.size.verses == 0) throw std::runtime_error("\"" + source.name + "\" holds no verses");
+  goOn(kBookCount);  // the last moment to stop: the write below is short
+  report.replacedLibraryLeft =
+      builder::writeLibrary(library, builder::libraryContent(text), true, builder::FinalLink::Replace).value_or("");
+  report.missingParts = builder::missingParts(text);
+  return report;
+}
+
+}  // namespace biblija

@@ -1,0 +1,48 @@
+#pragma once
+// Building the program's library from a Bible text for the library manager:
+// an installed SWORD module, read through the plug-in, or a text file as
+// `biblija build --from-tsv` reads it. Plain C++; runs off the window's thread.
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "builder/bible_text.h"
+#include "builder/build_warnings.h"
+
+namespace biblija {
+
+struct ImportSource {
+  enum class Kind { SwordModule, TextFile };
+  Kind kind;
+  std::string name;  // the module's name, or the file's path
+};
+
+// What the new library holds, and what of the source it leaves out.
+struct ImportReport {
+  builder::TextSize size;
+  std::vector<std::string> leftOutBooks;  // OSIS names of a module's books beyond the 66
+  std::vector<builder::MissingPart> missingParts;
+  std::string replacedLibraryLeft;  // why the replaced library could not be removed, if it could not
+};
+
+// The import was stopped on request; nothing was changed.
+class ImportCancelled : public std::runtime_error {
+ public:
+  ImportCancelled() : std::runtime_error("cancelled") {}
+};
+
+// Told how many of the catalogue's books lie behind the reading (0 to 66);
+// false stops the import.
+using ImportProgress = std::function<bool(int booksRead)>;
+
+// Reads the source and puts its library in place of `library`: the library
+// there is replaced in one step once the new one is complete, and a symbolic
+// link there is replaced, never written through. Throws ImportCancelled when
+// progress said stop and std::runtime_error with the reason (UTF-8) on any
+// failure; either way the old library is as it was.
+ImportReport importLibrary(const ImportSource& source, const std::filesystem::path& library,
+                           const ImportProgress& progress);
+
+}  // namespace biblija

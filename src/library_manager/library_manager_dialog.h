@@ -1,0 +1,87 @@
+#pragma once
+// The library manager: builds the program's library from a Bible installed
+// for SWORD on this computer, from one in a SWORD repository (downloaded and
+// installed for SWORD first), or from a Bible text file. The work runs off
+// the window's thread with a progress bar and can be cancelled; the old
+// library stays until the new one is complete.
+#include <QDialog>
+
+#include "library_manager/background_work.h"
+#include "library_manager/library_import.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace biblija {
+
+class LibraryManagerDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Builds libraries as the folder `library`, the one the program reads.
+  explicit LibraryManagerDialog(const QString& library, QWidget* parent = nullptr);
+
+  // The tabs of the three sources, in this order.
+  enum Source { Installed, Repository, TextFile };
+
+  QTabWidget* Sources;
+  QTreeWidget* InstalledList;   // name, language, description
+  QComboBox* RepositoryBox;     // the known repositories; an address or folder may be typed
+  QPushButton* RefreshButton;   // lists the repository's Bibles
+  QTreeWidget* RepositoryList;  // name, language, description
+  QLineEdit* FileEdit;
+  QPushButton* ChooseFileButton;
+  QLabel* StatusLabel;
+  QProgressBar* ProgressBar;
+  QPlainTextEdit* ReportText;  // what the last import left out
+  QPushButton* BuildButton;
+  QPushButton* CancelButton;
+  QPushButton* CloseButton;
+
+  // Whether work runs: a list being read, a download or a build.
+  bool busy() const { return work_.running(); }
+
+ signals:
+  // A new library is in place.
+  void libraryReplaced();
+
+ protected:
+  // Closing while work runs cancels it first; the dialog closes once it stopped.
+  void reject() override;
+
+ private:
+  void buildControls();
+  void updateButtons();
+  void showStatus(const QString& text);
+  // Starts work with the buttons set for it; failed gets the reason of an error.
+  void run(std::function<void()> work, std::function<void()> succeeded,
+           std::function<void(const QString& reason)> failed);
+
+  void listInstalledBibles();
+  // The repository address or folder chosen or typed.
+  QString repositoryAddress() const;
+  // Runs next at once for a local folder; for an address once the user
+  // agreed to connect, asking once and remembering the answer.
+  void withConsent(const std::function<void()>& next);
+  void listRepositoryBibles();
+  void chooseFile();
+  void build();
+  // The import run on the work's thread, its progress posted to the bar.
+  void importFrom(const ImportSource& source);
+  void importDone(const QString& sourceName);
+
+  QString library_;
+  ImportReport report_;
+  bool closeWhenStopped_ = false;
+  QMessageBox* ConsentQuestion = nullptr;
+  BackgroundWork work_;  // last: it waits for running work before the controls go
+};
+
+}  // namespace biblija

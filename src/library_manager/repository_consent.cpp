@@ -1,0 +1,16 @@
+#include "library_manager/repository_consent.h"
+
+#include "controls/program_settings.h"
+
+namespace biblija {
+namespace {
+
+const QString kKey = QStringLiteral("sword/repositoryConsent");
+
+}  // namespace
+
+bool savedRepositoryConsent() { return programSettings().value(kKey, false).toBool(); }
+
+void saveRepositoryConsent() { programSettings().setValue(kKey, true); }
+
+}  // namespace biblija
