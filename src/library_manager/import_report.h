@@ -8,7 +8,7 @@
 
 namespace biblija {
 
-// "66 knjiga, 1189 glava, 31100 stihova"
+// "66 knjiga, 1189 glava, 31100 stihova", each count with its word in the right form
 QString importSizeText(const builder::TextSize& size);
 
 // A line for each thing the library lacks against its source or the

@@ -29,10 +29,10 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
     } catch (const builder::TsvError& error) {
       throw std::runtime_error(source.name + ":" + std::to_string(error.line()) + ": " + error.what());
     }
+    goOn(kBookCount);  // the last moment to stop, as at the end of a module: the write is short
   }
   report.size = builder::sizeOf(text);
   if (report.size.verses == 0) throw std::runtime_error("\"" + source.name + "\" holds no verses");
-  goOn(kBookCount);  // the last moment to stop: the write below is short
   report.replacedLibraryLeft =
       builder::writeLibrary(library, builder::libraryContent(text), true, builder::FinalLink::Replace).value_or("");
   report.missingParts = builder::missingParts(text);

@@ -48,13 +48,12 @@ class LibraryManagerDialog : public QDialog {
   // Whether work runs: a list being read, a download or a build.
   bool busy() const { return work_.running(); }
 
+ // Closing while work runs cancels it first; the dialog closes once it stopped.
+  void reject() override;
+
  signals:
   // A new library is in place.
   void libraryReplaced();
-
- protected:
-  // Closing while work runs cancels it first; the dialog closes once it stopped.
-  void reject() override;
 
  private:
   void buildControls();

@@ -1,0 +1,265 @@
+// The library manager dialog driven as a user drives it, offscreen: the
+// installed Bibles, a repository in a folder and over HTTP from 127.0.0.1,
+// a text file, the question before connecting, Cancel, and the old library
+// kept when a build fails.
+#include "library_manager/library_manager_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "fixture_repository.h"
+#include "library/cp1251.h"
+#include "controls/program_settings.h"
+#include "library_manager/repository_consent.h"
+#include "local_http_server.h"
+#include "sword_fixture_library.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace biblija::testing {
+namespace {
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+QStringList column(const QTreeWidget& list, int index) {
+  QStringList texts;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) texts << list.topLevelItem(row)->text(index);
+  return texts;
+}
+
+// A server on 127.0.0.1 that takes connections and never answers.
+class SilentServer {
+ public:
+  SilentServer() { server_.listen(QHostAddress::LocalHost); }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1/sword").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+};
+
+class ManagerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { programSettings().clear(); }
+
+  fs::path library() const { return folder.path() / "Biblija"; }
+
+  void open() {
+    dialog = std::make_unique<LibraryManagerDialog>(QString::fromStdString(library().string()));
+    replaced = std::make_unique<QSignalSpy>(dialog.get(), &LibraryManagerDialog::libraryReplaced);
+    dialog->show();
+    waitIdle();
+  }
+  void waitIdle() const { ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30000)); }
+  void click(QPushButton* button) const {
+    ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  QString status() const { return dialog->StatusLabel->text(); }
+  void chooseRepository(const QString& address) const {
+    dialog->Sources->setCurrentIndex(LibraryManagerDialog::Repository);
+    dialog->RepositoryBox->setEditText(address);
+  }
+  // The question shown now (one answered may linger until it is deleted).
+  QMessageBox* consentQuestion() const {
+    for (QMessageBox* box : dialog->findChildren<QMessageBox*>("ConsentQuestion"))
+      if (box->isVisible()) return box;
+    return nullptr;
+  }
+
+  void writeOldLibrary() const {
+    folder.write("Biblija/sadrzaj.htm", "old contents");
+    folder.write("Biblija/01_1MO/011MO001.htm", "old page");
+  }
+  void expectOldLibrary() const {
+    EXPECT_EQ(fileText(library() / "sadrzaj.htm"), "old contents");
+    EXPECT_EQ(fileText(library() / "01_1MO/011MO001.htm"), "old page");
+  }
+  bool libraryHolds(const char* page, const char* textUtf8) const {
+    return fileText(library() / page).find(*utf8ToCp1251(textUtf8)) != std::string::npos;
+  }
+
+  TempDir folder;
+  std::unique_ptr<LibraryManagerDialog> dialog;
+  std::unique_ptr<QSignalSpy> replaced;
+};
+
+TEST_F(ManagerTest, BuildsFromAnInstalledBibleListedSerbianFirstAndSaysWhatItLeftOut) {
+  const SwordFixtureLibrary sword;
+  sword.addBible("AaTest", "en", "An English Bible", {{"Gen 1:1", "In the beginning.", ""}});
+  sword.addBible("SrTest", "sr", "Свето писмо (проба)",
+                 {{"Gen 1:1", "У почетку.", ""}, {"Tob 1:1", "Товија.", ""}, {"John 3:16", "Јер Бог тако.", ""}});
+  open();
+  EXPECT_TRUE(status().startsWith("Program jos nema biblioteku.")) << status().toStdString();
+  EXPECT_EQ(column(*dialog->InstalledList, 0), (QStringList{"SrTest", "AaTest"}));
+  EXPECT_EQ(dialog->InstalledList->topLevelItem(0)->text(1), QString::fromUtf8("sr (српски)"));
+  EXPECT_EQ(dialog->InstalledList->topLevelItem(0)->text(2), QString::fromUtf8("Свето писмо (проба)"));
+
+  click(dialog->BuildButton);
+  EXPECT_TRUE(dialog->busy());
+  EXPECT_FALSE(dialog->BuildButton->isEnabled());
+  EXPECT_FALSE(dialog->CloseButton->isEnabled());
+  EXPECT_TRUE(dialog->CancelButton->isEnabled());
+  waitIdle();
+  EXPECT_EQ(status(), "Biblioteka je napravljena iz SrTest: 2 knjige, 2 glave, 2 stiha.");
+  EXPECT_EQ(dialog->ProgressBar->value(), 66);
+  EXPECT_EQ(dialog->ProgressBar->text(), "66 od 66 knjiga");
+  EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако."));
+  EXPECT_EQ(replaced->count(), 1);
+  const QString report = dialog->ReportText->toPlainText();
+  EXPECT_TRUE(dialog->ReportText->isVisible());
+  EXPECT_TRUE(report.contains("Knjige modula van 66 knjiga Biblije nisu preuzete: Tob.")) << report.toStdString();
+  EXPECT_TRUE(report.contains(QString::fromUtf8("Друга књига Мојсијева: izvor nema stihova ove knjige."))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QString::fromUtf8("Прва књига Мојсијева: izvoru nedostaju glave 2-50 (od 50)."))) << report.toStdString();
+  EXPECT_TRUE(dialog->BuildButton->isEnabled());
+  EXPECT_TRUE(dialog->CloseButton->isEnabled());
+}
+
+TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
+  writeOldLibrary();
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"malformed line", folder.write("bad.tsv", "1\t1\t1\tУ почетку.\n1\t1\n").string(), "bad.tsv:2: "},
+      {"missing file", (folder.path() / "none.tsv").string(), "none.tsv"},
+      {"no verses", folder.write("empty.tsv", "").string(), "holds no verses"},
+  };
+  open();
+  EXPECT_TRUE(status().startsWith("Nova biblioteka zamenice dosadasnju")) << status().toStdString();
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog->FileEdit->setText(QString::fromStdString(c.file));
+    click(dialog->BuildButton);
+    waitIdle();
+    EXPECT_TRUE(status().startsWith("Biblioteka nije napravljena. Dosadasnja biblioteka je ostala kakva je bila.\n"
+                                    "Razlog: "))
+        << status().toStdString();
+    EXPECT_TRUE(status().contains(QString::fromLatin1(c.reason))) << status().toStdString();
+    expectOldLibrary();
+  }
+  EXPECT_EQ(replaced->count(), 0);
+}
+
+TEST_F(ManagerTest, BuildsFromATextFileInPlaceOfTheOldLibrary) {
+  writeOldLibrary();
+  const fs::path text = folder.write("bible.tsv", "43\t3\t16\tЈер Бог тако.\n");
+  open();
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+  EXPECT_FALSE(dialog->BuildButton->isEnabled());  // no file yet
+  dialog->FileEdit->setText(QString::fromStdString(text.string()));
+  click(dialog->BuildButton);
+  waitIdle();
+  EXPECT_EQ(status(), QString::fromStdString("Biblioteka je napravljena iz " + text.string() +
+                                             ": 1 knjiga, 1 glava, 1 stih."));
+  EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако."));
+  EXPECT_FALSE(fs::exists(library() / "01_1MO/011MO001.htm"));
+  EXPECT_EQ(replaced->count(), 1);
+}
+
+TEST_F(ManagerTest, InstallsFromAFolderRepositoryWithoutAskingAndBuilds) {
+  const FixtureRepository repository;
+  open();
+  chooseRepository(QString::fromStdString(repository.folder().string()));
+  EXPECT_EQ(dialog->BuildButton->text(), "Preuzmi i napravi biblioteku");
+  click(dialog->RefreshButton);
+  EXPECT_EQ(consentQuestion(), nullptr);  // a folder is no connection
+  waitIdle();
+  EXPECT_EQ(column(*dialog->RepositoryList, 0), (QStringList{"SrTest", "DeTest", "WebTest", "EvilTest"}));
+  click(dialog->BuildButton);
+  waitIdle();
+  EXPECT_EQ(status(), "Biblioteka je napravljena iz SrTest: 2 knjige, 2 glave, 2 stiha.") << status().toStdString();
+  EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако."));
+  EXPECT_TRUE(fs::is_regular_file(repository.user() / "mods.d" / "srtest.conf") ||
+              fs::is_regular_file(repository.user() / "mods.d" / "SrTest.conf"));
+  EXPECT_TRUE(repository.userFolderLeftovers().empty());
+  waitIdle();  // the installed list is read again
+  EXPECT_EQ(column(*dialog->InstalledList, 0), QStringList{"SrTest"});
+}
+
+TEST_F(ManagerTest, AsksOnceBeforeConnectingAndRemembersTheAnswer) {
+  const FixtureRepository repository;
+  const LocalHttpServer server(repository.folder());
+  open();
+  chooseRepository(QString::fromStdString(server.address()));
+  click(dialog->RefreshButton);
+  ASSERT_NE(consentQuestion(), nullptr);
+  EXPECT_TRUE(consentQuestion()->text().contains(QString::fromStdString(server.address())));
+  QTest::mouseClick(consentQuestion()->button(QMessageBox::No), Qt::LeftButton);
+  EXPECT_FALSE(dialog->busy());
+  EXPECT_EQ(status(), "Bez vase saglasnosti program se ne povezuje sa internetom.");
+  EXPECT_FALSE(savedRepositoryConsent());
+
+  click(dialog->RefreshButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return consentQuestion() != nullptr; }, 5000));
+  QTest::mouseClick(consentQuestion()->button(QMessageBox::Yes), Qt::LeftButton);
+  EXPECT_TRUE(dialog->busy());
+  waitIdle();
+  EXPECT_EQ(column(*dialog->RepositoryList, 0), (QStringList{"SrTest", "DeTest", "WebTest", "EvilTest"}));
+  EXPECT_TRUE(savedRepositoryConsent());
+
+  dialog->RepositoryList->clear();
+  click(dialog->RefreshButton);
+  EXPECT_EQ(consentQuestion(), nullptr);
+  waitIdle();
+  EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 4);
+}
+
+TEST_F(ManagerTest, CancelStopsAConnectionThatHangsAndLeavesNothing) {
+  const FixtureRepository repository;
+  const SilentServer server;
+  saveRepositoryConsent();
+  open();
+  chooseRepository(server.address());
+  click(dialog->RefreshButton);
+  ASSERT_TRUE(dialog->busy());
+  click(dialog->CancelButton);
+  EXPECT_FALSE(dialog->CancelButton->isEnabled());
+  waitIdle();
+  EXPECT_EQ(status(), "Citanje spiska je otkazano.");
+  EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 0);
+  EXPECT_TRUE(repository.userFolderLeftovers().empty());
+}
+
+TEST_F(ManagerTest, ClosingWhileWorkRunsCancelsItFirst) {
+  const FixtureRepository repository;
+  const SilentServer server;
+  saveRepositoryConsent();
+  open();
+  chooseRepository(server.address());
+  click(dialog->RefreshButton);
+  dialog->reject();
+  EXPECT_TRUE(dialog->isVisible());  // until the work stopped
+  waitIdle();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace biblija::testing
