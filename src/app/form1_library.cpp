@@ -7,6 +7,7 @@
 #include "app/search_panel.h"
 #include "library/library_paths.h"
 #include "library_manager/library_manager_dialog.h"
+#include "reader/web_browser.h"
 #include "selection/check_list_box.h"
 
 using namespace biblija;
@@ -33,4 +34,8 @@ void TForm1::LibraryReplaced() {
   Panel1->CheckListBox1->setHitCounts({});
   ReaderLoaded = false;
   if (Panel2->isVisible()) ToolButton2Click();  // the page shown came from the old library
+  // The browser keeps the page it shows in memory, and would show it again
+  // when asked for the same address.
+  WebBrowser& browser = *Panel2->WebBrowser1;
+  if (browser.source().isValid()) browser.reload();
 }

@@ -1,0 +1,128 @@
+// The library manager in the window: opened by itself on a program folder
+// without a library and from the Program menu, and a new library that the
+// search and the reader use at once.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/result_list_view.h"
+#include "fixture_pages.h"
+#include "library/catalogue.h"
+#include "library_manager/library_manager_dialog.h"
+#include "selection/check_list_box.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+class LibraryManagerWindowTest : public WindowTest {
+ protected:
+  LibraryManagerDialog* manager() const { return form->findChild<LibraryManagerDialog*>(); }
+  bool waitIdle() const {
+    return QTest::qWaitFor([&] { return manager() && !manager()->busy(); }, 30000);
+  }
+  void writeOldLibrary() const {
+    for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
+    folder.write("Biblija/sadrzaj.htm", "<html><body>Stari sadrzaj</body></html>");
+    folder.write("Biblija/01_1MO/011MO001.htm", chapterPage({verseLine(1, "Старо слово.")}));
+  }
+  void search(const QString& word) const {
+    auto* field = control<QLineEdit>("Edit3");
+    field->setText(word);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  // Builds a new library from the text through the dialog, opened from the menu, and closes it.
+  void buildThroughTheDialog(std::string_view tsv) const {
+    const std::filesystem::path text = folder.write("new.tsv", tsv);
+    form->findChild<QAction*>("Biblioteka1")->trigger();
+    ASSERT_TRUE(waitIdle());
+    manager()->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+    manager()->FileEdit->setText(QString::fromStdString(text.string()));
+    QTest::mouseClick(manager()->BuildButton, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(manager()->StatusLabel->text().startsWith("Biblioteka je napravljena"))
+        << manager()->StatusLabel->text().toStdString();
+  }
+  QString shownPage() const { return control<QTextBrowser>("WebBrowser1")->toPlainText(); }
+  QStringList resultLines() const {
+    const ResultListView& list = *control<ResultListView>("ListBox1");
+    QStringList lines;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+      lines << list.model()->index(row, 0).data(Qt::DisplayRole).toString().trimmed();
+    return lines;
+  }
+};
+
+TEST_F(LibraryManagerWindowTest, OpensByItselfOnAFolderWithoutALibrary) {
+  startWindow();
+  form->offerLibraryWhenMissing();
+  ASSERT_NE(manager(), nullptr);
+  EXPECT_TRUE(manager()->isVisible());
+  EXPECT_TRUE(manager()->isModal());
+  ASSERT_TRUE(waitIdle());
+  manager()->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager() == nullptr; }, 5000));  // deleted on close
+}
+
+TEST_F(LibraryManagerWindowTest, WithALibraryOnlyTheMenuItemOpensIt) {
+  writeOldLibrary();
+  startWindow();
+  form->offerLibraryWhenMissing();
+  EXPECT_EQ(manager(), nullptr);
+
+  const QList<QAction*> program = control<QMenu>("Program1")->actions();
+  ASSERT_GE(program.size(), 2);
+  EXPECT_EQ(program[program.size() - 2]->objectName(), "Biblioteka1");
+  EXPECT_EQ(program[program.size() - 2]->text(), "Bibli&oteka...");
+  EXPECT_EQ(program.last()->objectName(), "Izlaz1");
+  program[program.size() - 2]->trigger();
+  ASSERT_NE(manager(), nullptr);
+  program[program.size() - 2]->trigger();
+  EXPECT_EQ(form->findChildren<LibraryManagerDialog*>().size(), 1);
+  ASSERT_TRUE(waitIdle());
+  manager()->reject();
+}
+
+TEST_F(LibraryManagerWindowTest, TheSearchAndTheReaderUseANewLibraryAtOnce) {
+  writeOldLibrary();
+  startWindow();
+  search(QString::fromUtf8("слово"));
+  ASSERT_TRUE(resultLines().contains(QString::fromUtf8("Старо слово."))) << resultLines().join('|').toStdString();
+  EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 1);
+  pressKey(Qt::Key_F2);
+  EXPECT_TRUE(shownPage().contains("Stari sadrzaj"));
+
+  buildThroughTheDialog("1\t1\t1\tНово слово.\n");
+  // The reader left the old library's page for the new contents page; the old counts are gone.
+  EXPECT_FALSE(shownPage().contains("Stari sadrzaj"));
+  EXPECT_TRUE(shownPage().contains(QString::fromUtf8("Прва књига Мојсијева"))) << shownPage().toStdString();
+  EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 0);
+  QTest::mouseClick(manager()->CloseButton, Qt::LeftButton);
+
+  // The same words search again, in the new library.
+  pressKey(Qt::Key_F1);
+  search(QString::fromUtf8("слово"));
+  EXPECT_TRUE(resultLines().contains(QString::fromUtf8("Ново слово."))) << resultLines().join('|').toStdString();
+  EXPECT_FALSE(resultLines().contains(QString::fromUtf8("Старо слово.")));
+}
+
+TEST_F(LibraryManagerWindowTest, AReaderLeftInTheBackgroundShowsTheNewLibraryWhenItComesBack) {
+  writeOldLibrary();
+  startWindow();
+  pressKey(Qt::Key_F2);
+  EXPECT_TRUE(shownPage().contains("Stari sadrzaj"));
+  pressKey(Qt::Key_F1);
+  buildThroughTheDialog("1\t1\t1\tНово слово.\n");
+  QTest::mouseClick(manager()->CloseButton, Qt::LeftButton);
+  pressKey(Qt::Key_F2);
+  EXPECT_FALSE(shownPage().contains("Stari sadrzaj"));
+  EXPECT_TRUE(shownPage().contains(QString::fromUtf8("Прва књига Мојсијева"))) << shownPage().toStdString();
+}
+
+}  // namespace
+}  // namespace biblija::testing
