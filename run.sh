@@ -7,8 +7,8 @@
 #
 # The library is built once from the Bible text given (book, chapter, verse
 # and text separated by tabs, UTF-8), or from ../shared/data/bible-sr-cyrillic.tsv
-# when none is given, or else from the English World English Bible of Debian's
-# sword-text-web as a demonstration; a library already in build/app/ is kept.
+# when none is given; a library already in build/app/ is kept. Without either,
+# the program opens its library manager, which gets a Bible from SWORD.
 set -euo pipefail
 text=${1:+$(realpath -- "$1")}
 cd "$(dirname "$0")"
@@ -46,9 +46,7 @@ else
     echo "Building the library from $text ..."
     build/bin/biblija build --from-tsv "$text" --output "$app/Biblija"
   else
-    # No Serbian text at hand: an English demonstration library from Debian's
-    # World English Bible module; the script says how to use a Serbian text.
-    scripts/default-library.sh "$app/Biblija" build/bin/biblija
+    echo "No Bible text at hand: the program opens its library manager (Program > Biblioteka...)."
   fi
 fi
 

@@ -185,6 +185,10 @@ void LibraryManagerDialog::buildControls() {
   }
 
   connect(Sources, &QTabWidget::currentChanged, this, &LibraryManagerDialog::updateButtons);
+  connect(Sources, &QTabWidget::currentChanged, this, [this](int source) {
+    if (source == Repository && !RepositoryList->topLevelItemCount())
+      showStatus(QStringLiteral("Izaberite spremiste ili upisite njegovu adresu, pa pritisnite \"Prikazi spisak\"."));
+  });
   connect(InstalledList, &QTreeWidget::currentItemChanged, this, &LibraryManagerDialog::updateButtons);
   connect(RepositoryList, &QTreeWidget::currentItemChanged, this, &LibraryManagerDialog::updateButtons);
   connect(FileEdit, &QLineEdit::textChanged, this, &LibraryManagerDialog::updateButtons);
@@ -192,6 +196,7 @@ void LibraryManagerDialog::buildControls() {
   connect(InstalledList, &QTreeWidget::itemDoubleClicked, this, &LibraryManagerDialog::build);
   connect(RepositoryList, &QTreeWidget::itemDoubleClicked, this, &LibraryManagerDialog::build);
   connect(RefreshButton, &QPushButton::clicked, this, [this] { withConsent([this] { listRepositoryBibles(); }); });
+  connect(RepositoryBox->lineEdit(), &QLineEdit::returnPressed, RefreshButton, &QPushButton::click);
   connect(ChooseFileButton, &QPushButton::clicked, this, &LibraryManagerDialog::chooseFile);
   connect(BuildButton, &QPushButton::clicked, this, &LibraryManagerDialog::build);
   connect(CancelButton, &QPushButton::clicked, this, [this] {
