@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "library/cp1251.h"
+#include "old_library.h"
 #include "sword_fixture_library.h"
 #include "temp_dir.h"
 
@@ -17,25 +15,9 @@ namespace fs = std::filesystem;
 namespace biblija::testing {
 namespace {
 
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 class LibraryImport : public ::testing::Test {
  protected:
   fs::path library() const { return folder.path() / "Biblija"; }
-  // A library the import must replace, or leave alone when it fails.
-  void writeOldLibrary() const {
-    folder.write("Biblija/sadrzaj.htm", "old contents");
-    folder.write("Biblija/01_1MO/011MO001.htm", "old page");
-  }
-  void expectOldLibrary() const {
-    EXPECT_EQ(fileText(library() / "sadrzaj.htm"), "old contents");
-    EXPECT_EQ(fileText(library() / "01_1MO/011MO001.htm"), "old page");
-  }
   ImportSource textFile(std::string_view tsv, const char* name = "bible.tsv") const {
     return {ImportSource::Kind::TextFile, folder.write(name, tsv).string()};
   }
@@ -44,7 +26,7 @@ class LibraryImport : public ::testing::Test {
 };
 
 TEST_F(LibraryImport, BuildsFromATextFileAndReportsWhatItLacks) {
-  writeOldLibrary();
+  writeOldLibrary(folder);
   std::vector<int> told;
   const ImportReport report =
       importLibrary(textFile("1\t1\t1\tУ почетку.\n1\t3\t1\tТрећа глава.\n"), library(), [&](int booksRead) {
@@ -100,7 +82,7 @@ TEST_F(LibraryImport, AStopOrAFailureLeavesTheOldLibrary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeOldLibrary();
+    writeOldLibrary(folder);
     const auto progress = [&](int booksRead) { return booksRead != c.stopAt; };
     try {
       importLibrary(c.source, library(), progress);
@@ -111,13 +93,13 @@ TEST_F(LibraryImport, AStopOrAFailureLeavesTheOldLibrary) {
       EXPECT_STRNE(c.reason, "") << error.what();
       EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
     }
-    expectOldLibrary();
+    expectOldLibrary(folder);
     fs::remove_all(library());
   }
 }
 
 TEST_F(LibraryImport, ALibraryThatHoldsOtherFilesIsNotReplaced) {
-  writeOldLibrary();
+  writeOldLibrary(folder);
   folder.write("Biblija/notes.txt", "mine");
   try {
     importLibrary(textFile("1\t1\t1\tУ почетку.\n"), library(), {});
@@ -125,7 +107,7 @@ TEST_F(LibraryImport, ALibraryThatHoldsOtherFilesIsNotReplaced) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("notes.txt"), std::string::npos) << error.what();
   }
-  expectOldLibrary();
+  expectOldLibrary(folder);
   EXPECT_EQ(fileText(library() / "notes.txt"), "mine");
 }
 

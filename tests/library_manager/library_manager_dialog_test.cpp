@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,11 +20,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "controls/program_settings.h"
 #include "fixture_repository.h"
 #include "library/cp1251.h"
-#include "controls/program_settings.h"
 #include "library_manager/repository_consent.h"
 #include "local_http_server.h"
+#include "old_library.h"
 #include "sword_fixture_library.h"
 #include "temp_dir.h"
 
@@ -37,13 +36,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace biblija::testing {
 namespace {
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 QStringList column(const QTreeWidget& list, int index) {
   QStringList texts;
@@ -90,14 +82,6 @@ class ManagerTest : public ::testing::Test {
     return nullptr;
   }
 
-  void writeOldLibrary() const {
-    folder.write("Biblija/sadrzaj.htm", "old contents");
-    folder.write("Biblija/01_1MO/011MO001.htm", "old page");
-  }
-  void expectOldLibrary() const {
-    EXPECT_EQ(fileText(library() / "sadrzaj.htm"), "old contents");
-    EXPECT_EQ(fileText(library() / "01_1MO/011MO001.htm"), "old page");
-  }
   bool libraryHolds(const char* page, const char* textUtf8) const {
     return fileText(library() / page).find(*utf8ToCp1251(textUtf8)) != std::string::npos;
   }
@@ -139,7 +123,7 @@ TEST_F(ManagerTest, BuildsFromAnInstalledBibleListedSerbianFirstAndSaysWhatItLef
 }
 
 TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
-  writeOldLibrary();
+  writeOldLibrary(folder);
   struct Case {
     const char* name;
     std::string file;
@@ -162,13 +146,13 @@ TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
                                     "Razlog: "))
         << status().toStdString();
     EXPECT_TRUE(status().contains(QString::fromLatin1(c.reason))) << status().toStdString();
-    expectOldLibrary();
+    expectOldLibrary(folder);
   }
   EXPECT_EQ(replaced->count(), 0);
 }
 
 TEST_F(ManagerTest, BuildsFromATextFileInPlaceOfTheOldLibrary) {
-  writeOldLibrary();
+  writeOldLibrary(folder);
   const fs::path text = folder.write("bible.tsv", "43\t3\t16\tЈер Бог тако.\n");
   open();
   dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
@@ -231,14 +215,22 @@ TEST_F(ManagerTest, AsksOnceBeforeConnectingAndRemembersTheAnswer) {
   EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 4);
 }
 
-TEST_F(ManagerTest, CancelStopsAConnectionThatHangsAndLeavesNothing) {
+// The repository's list being read from a server that never answers.
+class HangingRepositoryTest : public ManagerTest {
+ protected:
+  void SetUp() override {
+    saveRepositoryConsent();
+    open();
+    chooseRepository(server.address());
+    click(dialog->RefreshButton);
+    ASSERT_TRUE(dialog->busy());
+  }
+
   const FixtureRepository repository;
   const SilentServer server;
-  saveRepositoryConsent();
-  open();
-  chooseRepository(server.address());
-  click(dialog->RefreshButton);
-  ASSERT_TRUE(dialog->busy());
+};
+
+TEST_F(HangingRepositoryTest, CancelStopsItAndLeavesNothing) {
   click(dialog->CancelButton);
   EXPECT_FALSE(dialog->CancelButton->isEnabled());
   waitIdle();
@@ -247,13 +239,7 @@ TEST_F(ManagerTest, CancelStopsAConnectionThatHangsAndLeavesNothing) {
   EXPECT_TRUE(repository.userFolderLeftovers().empty());
 }
 
-TEST_F(ManagerTest, ClosingWhileWorkRunsCancelsItFirst) {
-  const FixtureRepository repository;
-  const SilentServer server;
-  saveRepositoryConsent();
-  open();
-  chooseRepository(server.address());
-  click(dialog->RefreshButton);
+TEST_F(HangingRepositoryTest, ClosingTheDialogCancelsItFirst) {
   dialog->reject();
   EXPECT_TRUE(dialog->isVisible());  // until the work stopped
   waitIdle();
