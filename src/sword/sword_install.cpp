@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include <installmgr.h>
 #include <remotetrans.h>
@@ -19,6 +20,8 @@
 #include <swmgr.h>
 #include <swmodule.h>
 #include <zipcomprs.h>
+
+#include "sword/sword_transport.h"
 
 namespace fs = std::filesystem;
 
@@ -36,19 +39,27 @@ class Installer : public ::sword::InstallMgr {
   Installer(const fs::path& privatePath, ::sword::StatusReporter* reporter)
       : InstallMgr(privatePath.c_str(), reporter) {}
   bool isUserDisclaimerConfirmed() const override { return true; }
+
+  // Downloads that a cancel stops at once, not only between two files.
+  ::sword::RemoteTransport* createHTTPTransport(const char* host, ::sword::StatusReporter* reporter) override {
+    return newHttpTransport(host, reporter);
+  }
+  ::sword::RemoteTransport* createFTPTransport(const char* host, ::sword::StatusReporter* reporter) override {
+    return newFtpTransport(host, reporter);
+  }
 };
 
 // Hands InstallMgr's download steps and bytes on, and stops the transfer
-// when the caller cancels: InstallMgr asks its reporter while it transfers,
-// also while it waits for the server.
+// when the caller cancels: the transports report while they download, also
+// while they wait for the server.
 class ProgressReporter : public ::sword::StatusReporter {
  public:
   explicit ProgressReporter(const InstallProgress& progress) : progress_(progress) {}
   void stopping(::sword::InstallMgr* installer) { installer_ = installer; }
 
+  // A step that the cancel stops is not announced.
   void preStatus(long, long, const char* message) override {
-    if (progress_.onStep && message) progress_.onStep(message);
-    stopIfCancelled();
+    if (!stopIfCancelled() && progress_.onStep && message) progress_.onStep(message);
   }
   void update(unsigned long total, unsigned long done) override {
     if (progress_.onBytes) progress_.onBytes(total, done);
@@ -59,8 +70,10 @@ class ProgressReporter : public ::sword::StatusReporter {
   }
 
  private:
-  void stopIfCancelled() {
-    if (installer_ && progress_.cancelled && progress_.cancelled()) installer_->terminate();
+  bool stopIfCancelled() {
+    if (!installer_ || !progress_.cancelled || !progress_.cancelled()) return false;
+    installer_->terminate();
+    return true;
   }
 
   const InstallProgress& progress_;
@@ -221,6 +234,26 @@ class Repository {
   ::sword::SWMgr* modules_ = nullptr;
 };
 
+// A repository of the user's InstallMgr list, from an entry as InstallMgr
+// writes it: FTPSource=Caption|host|/directory|user|password|id. Nothing for
+// kinds this cannot reach (SFTP) and for entries without a host.
+std::optional<SwordRepository> listedRepository(std::string_view key, const char* value) {
+  constexpr std::tuple<std::string_view, const char*, std::string_view> kKinds[] = {
+      {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
+  for (const auto& [entry, type, scheme] : kKinds) {
+    if (entry != key) continue;
+    const ::sword::InstallSource source(type, value);
+    const std::string host = source.source.c_str();
+    if (host.empty()) return std::nullopt;
+    std::string directory = source.directory.c_str();
+    while (!directory.empty() && directory.back() == '/') directory.pop_back();
+    if (!directory.empty() && directory.front() != '/') directory.insert(0, "/");
+    return SwordRepository{source.caption.length() ? source.caption.c_str() : host,
+                           std::string(scheme) + host + directory};
+  }
+  return std::nullopt;
+}
+
 bool serbian(const SwordModuleInfo& bible) {
   return bible.language == "sr" || bible.language.starts_with("sr-") || bible.language.starts_with("sr_");
 }
@@ -243,20 +276,18 @@ std::vector<SwordRepository> knownRepositories() {
   const fs::path conf = userSwordFolder() / "InstallMgr" / "InstallMgr.conf";
   std::error_code ec;
   if (!fs::is_regular_file(conf, ec)) return repositories;
-  // The entries as InstallMgr writes them: FTPSource=Caption|host|/directory|...
-  constexpr std::tuple<std::string_view, const char*, std::string_view> kKinds[] = {
-      {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
   ::sword::SWConfig config(conf.c_str());
   for (const auto& [key, value] : config.getSection("Sources")) {
-    for (const auto& [entry, type, scheme] : kKinds) {
-      if (entry != key.c_str()) continue;
-      const ::sword::InstallSource source(type, value.c_str());
-      const std::string address = std::string(scheme) + source.source.c_str() + source.directory.c_str();
-      if (std::none_of(repositories.begin(), repositories.end(),
-                       [&](const SwordRepository& known) { return known.address == address; }))
-        repositories.push_back({source.caption.c_str(), address});
-    }
+    std::optional<SwordRepository> repository = listedRepository(key.c_str(), value.c_str());
+    // InstallMgr knows a repository by its caption: one of a caption, the first.
+    if (repository && std::none_of(repositories.begin(), repositories.end(), [&](const SwordRepository& known) {
+          return known.caption == repository->caption || known.address == repository->address;
+        }))
+      repositories.push_back(std::move(*repository));
   }
+  // In the order of InstallMgr's own list, after CrossWire's.
+  std::stable_sort(repositories.begin() + 1, repositories.end(),
+                   [](const SwordRepository& a, const SwordRepository& b) { return a.caption < b.caption; });
   return repositories;
 }
 
