@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 #include <installmgr.h>
 #include <remotetrans.h>
@@ -234,24 +233,25 @@ class Repository {
   ::sword::SWMgr* modules_ = nullptr;
 };
 
-// A repository of the user's InstallMgr list, from an entry as InstallMgr
-// writes it: FTPSource=Caption|host|/directory|user|password|id. Nothing for
-// kinds this cannot reach (SFTP) and for entries without a host.
-std::optional<SwordRepository> listedRepository(std::string_view key, const char* value) {
-  constexpr std::tuple<std::string_view, const char*, std::string_view> kKinds[] = {
-      {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
-  for (const auto& [entry, type, scheme] : kKinds) {
-    if (entry != key) continue;
-    const ::sword::InstallSource source(type, value);
-    const std::string host = source.source.c_str();
-    if (host.empty()) return std::nullopt;
-    std::string directory = source.directory.c_str();
-    while (!directory.empty() && directory.back() == '/') directory.pop_back();
-    if (!directory.empty() && directory.front() != '/') directory.insert(0, "/");
-    return SwordRepository{source.caption.length() ? source.caption.c_str() : host,
-                           std::string(scheme) + host + directory};
-  }
-  return std::nullopt;
+// The kinds of InstallMgr's repository entries that can be reached, the
+// safest first: FTPSource=Caption|host|/directory|user|password|id.
+struct RepositoryKind {
+  const char* entry;
+  const char* type;
+  const char* scheme;
+};
+constexpr RepositoryKind kRepositoryKinds[] = {
+    {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
+
+// A repository of the user's InstallMgr list, or nothing for an entry without a host.
+std::optional<SwordRepository> listedRepository(const RepositoryKind& kind, const char* entry) {
+  const ::sword::InstallSource source(kind.type, entry);
+  const std::string host = source.source.c_str();
+  if (host.empty()) return std::nullopt;
+  std::string directory = source.directory.c_str();
+  while (!directory.empty() && directory.back() == '/') directory.pop_back();
+  if (!directory.empty() && directory.front() != '/') directory.insert(0, "/");
+  return SwordRepository{source.caption.length() ? source.caption.c_str() : host, kind.scheme + host + directory};
 }
 
 bool serbian(const SwordModuleInfo& bible) {
@@ -277,13 +277,17 @@ std::vector<SwordRepository> knownRepositories() {
   std::error_code ec;
   if (!fs::is_regular_file(conf, ec)) return repositories;
   ::sword::SWConfig config(conf.c_str());
-  for (const auto& [key, value] : config.getSection("Sources")) {
-    std::optional<SwordRepository> repository = listedRepository(key.c_str(), value.c_str());
-    // InstallMgr knows a repository by its caption: one of a caption, the first.
-    if (repository && std::none_of(repositories.begin(), repositories.end(), [&](const SwordRepository& known) {
-          return known.caption == repository->caption || known.address == repository->address;
-        }))
-      repositories.push_back(std::move(*repository));
+  ::sword::ConfigEntMap& sources = config.getSection("Sources");
+  for (const RepositoryKind& kind : kRepositoryKinds) {
+    const auto [first, last] = sources.equal_range(kind.entry);
+    for (auto listed = first; listed != last; ++listed) {
+      std::optional<SwordRepository> repository = listedRepository(kind, listed->second.c_str());
+      // InstallMgr knows a repository by its caption: one of a caption, the safest.
+      if (repository && std::none_of(repositories.begin(), repositories.end(), [&](const SwordRepository& known) {
+            return known.caption == repository->caption || known.address == repository->address;
+          }))
+        repositories.push_back(std::move(*repository));
+    }
   }
   // In the order of InstallMgr's own list, after CrossWire's.
   std::stable_sort(repositories.begin() + 1, repositories.end(),

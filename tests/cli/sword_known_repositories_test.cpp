@@ -68,12 +68,14 @@ TEST_F(SwordKnownRepositories, TheListOfInstallMgrInitIsCrossWireAlone) {
   EXPECT_EQ(known(), std::vector<SwordRepository>{kCrossWire});
 }
 
+// Each caption once, over the safest way the list gives for it; every address once.
 TEST_F(SwordKnownRepositories, TheUsersRepositoriesFollowCrossWireByCaptionEachOnce) {
   writeConf(
       "[General]\nPassiveFTP=true\n\n"
       "[Sources]\n"
       "FTPSource=CrossWire|ftp.crosswire.org|/pub/sword/raw|||\n"
       "HTTPSSource=CrossWire|crosswire.org|/ftpmirror/pub/sword/raw|||\n"
+      "FTPSource=Xiphos|ftp.xiphos.org|/pub/sword|||\n"
       "HTTPSource=Xiphos|ftp.xiphos.org|/sword/|||Xiphos\n"
       "HTTPSSource=CrossWire Beta|crosswire.org|/ftpmirror/pub/sword/betaraw|||\n"
       "FTPSource=IBT|ftp.ibt.org.ru|/pub/modsword/raw|||\n"
