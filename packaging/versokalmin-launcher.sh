@@ -1,28 +1,34 @@
 #!/bin/sh
 # Starts Versokalmin Biblije (installed as bin/versokalmin). The program finds
-# its two movies and its library Biblija in its working directory, so this
-# picks that directory:
-#  - when the user has a library of their own, $XDG_DATA_HOME/versokalmin/Biblija
-#    (~/.local/share/versokalmin/Biblija by default), the folder that holds it,
-#    with links there to the installed movies;
-#  - otherwise the installed program folder share/versokalmin with its own
-#    library, if one was built there.
+# its two movies and its library Biblija in its working directory, and its
+# library manager writes the library there. So it always runs in the user's
+# own folder $XDG_DATA_HOME/versokalmin (~/.local/share/versokalmin by
+# default), never in the installed tree: the folder is made private to the
+# user, with links to the installed movies that are renewed at each start.
+# A user without a library of their own reads the one an administrator built
+# in the installed program folder share/versokalmin, through a link Biblija
+# that the library manager replaces with a library of the user's own (it
+# never writes through the link).
 set -eu
 bin=$(dirname "$(readlink -f "$0")")
 program_dir=$(cd "$bin/../share/versokalmin" && pwd)
 user_dir=${XDG_DATA_HOME:-$HOME/.local/share}/versokalmin
 
-if [ -d "$user_dir/Biblija" ]; then
-  for movie in Stop.swf Versokalmin.swf; do
-    ln -sfn "$program_dir/$movie" "$user_dir/$movie"
-  done
-  cd "$user_dir"
-else
-  if [ ! -d "$program_dir/Biblija" ]; then
-    echo "versokalmin: no library yet; build one from an installed SWORD Bible module:" >&2
-    echo "  biblija build --list-sword" >&2
-    echo "  biblija build --from-sword MODULE --output $user_dir/Biblija" >&2
-  fi
-  cd "$program_dir"
+(umask 077 && mkdir -p "$user_dir")
+chmod 700 "$user_dir"
+for movie in Stop.swf Versokalmin.swf; do
+  ln -sfn "$program_dir/$movie" "$user_dir/$movie"
+done
+# A link to a library that is gone, as when the program moved or was removed.
+if [ -L "$user_dir/Biblija" ] && [ ! -e "$user_dir/Biblija" ]; then
+  rm "$user_dir/Biblija"
 fi
+if [ ! -e "$user_dir/Biblija" ]; then
+  if [ -d "$program_dir/Biblija" ]; then
+    ln -s "$program_dir/Biblija" "$user_dir/Biblija"
+  else
+    echo "versokalmin: no Bible library yet; the program will offer to get one." >&2
+  fi
+fi
+cd "$user_dir"
 exec "$program_dir/versokalmin" "$@"

@@ -20,6 +20,8 @@
 #include <swmodule.h>
 #include <zipcomprs.h>
 
+#include "sword/sword_transport.h"
+
 namespace fs = std::filesystem;
 
 namespace biblija::sword {
@@ -36,19 +38,27 @@ class Installer : public ::sword::InstallMgr {
   Installer(const fs::path& privatePath, ::sword::StatusReporter* reporter)
       : InstallMgr(privatePath.c_str(), reporter) {}
   bool isUserDisclaimerConfirmed() const override { return true; }
+
+  // Downloads that a cancel stops at once, not only between two files.
+  ::sword::RemoteTransport* createHTTPTransport(const char* host, ::sword::StatusReporter* reporter) override {
+    return newHttpTransport(host, reporter);
+  }
+  ::sword::RemoteTransport* createFTPTransport(const char* host, ::sword::StatusReporter* reporter) override {
+    return newFtpTransport(host, reporter);
+  }
 };
 
 // Hands InstallMgr's download steps and bytes on, and stops the transfer
-// when the caller cancels: InstallMgr asks its reporter while it transfers,
-// also while it waits for the server.
+// when the caller cancels: the transports report while they download, also
+// while they wait for the server.
 class ProgressReporter : public ::sword::StatusReporter {
  public:
   explicit ProgressReporter(const InstallProgress& progress) : progress_(progress) {}
   void stopping(::sword::InstallMgr* installer) { installer_ = installer; }
 
+  // A step that the cancel stops is not announced.
   void preStatus(long, long, const char* message) override {
-    if (progress_.onStep && message) progress_.onStep(message);
-    stopIfCancelled();
+    if (!stopIfCancelled() && progress_.onStep && message) progress_.onStep(message);
   }
   void update(unsigned long total, unsigned long done) override {
     if (progress_.onBytes) progress_.onBytes(total, done);
@@ -59,8 +69,10 @@ class ProgressReporter : public ::sword::StatusReporter {
   }
 
  private:
-  void stopIfCancelled() {
-    if (installer_ && progress_.cancelled && progress_.cancelled()) installer_->terminate();
+  bool stopIfCancelled() {
+    if (!installer_ || !progress_.cancelled || !progress_.cancelled()) return false;
+    installer_->terminate();
+    return true;
   }
 
   const InstallProgress& progress_;
@@ -221,6 +233,27 @@ class Repository {
   ::sword::SWMgr* modules_ = nullptr;
 };
 
+// The kinds of InstallMgr's repository entries that can be reached, the
+// safest first: FTPSource=Caption|host|/directory|user|password|id.
+struct RepositoryKind {
+  const char* entry;
+  const char* type;
+  const char* scheme;
+};
+constexpr RepositoryKind kRepositoryKinds[] = {
+    {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
+
+// A repository of the user's InstallMgr list, or nothing for an entry without a host.
+std::optional<SwordRepository> listedRepository(const RepositoryKind& kind, const char* entry) {
+  const ::sword::InstallSource source(kind.type, entry);
+  const std::string host = source.source.c_str();
+  if (host.empty()) return std::nullopt;
+  std::string directory = source.directory.c_str();
+  while (!directory.empty() && directory.back() == '/') directory.pop_back();
+  if (!directory.empty() && directory.front() != '/') directory.insert(0, "/");
+  return SwordRepository{source.caption.length() ? source.caption.c_str() : host, kind.scheme + host + directory};
+}
+
 void moveTo(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     throw SwordError("cannot move " + quoted(from) + " to " + quoted(to) + ": " + std::strerror(errno));
@@ -239,20 +272,22 @@ std::vector<SwordRepository> knownRepositories() {
   const fs::path conf = userSwordFolder() / "InstallMgr" / "InstallMgr.conf";
   std::error_code ec;
   if (!fs::is_regular_file(conf, ec)) return repositories;
-  // The entries as InstallMgr writes them: FTPSource=Caption|host|/directory|...
-  constexpr std::tuple<std::string_view, const char*, std::string_view> kKinds[] = {
-      {"HTTPSSource", "HTTPS", "https://"}, {"HTTPSource", "HTTP", "http://"}, {"FTPSource", "FTP", "ftp://"}};
   ::sword::SWConfig config(conf.c_str());
-  for (const auto& [key, value] : config.getSection("Sources")) {
-    for (const auto& [entry, type, scheme] : kKinds) {
-      if (entry != key.c_str()) continue;
-      const ::sword::InstallSource source(type, value.c_str());
-      const std::string address = std::string(scheme) + source.source.c_str() + source.directory.c_str();
-      if (std::none_of(repositories.begin(), repositories.end(),
-                       [&](const SwordRepository& known) { return known.address == address; }))
-        repositories.push_back({source.caption.c_str(), address});
+  ::sword::ConfigEntMap& sources = config.getSection("Sources");
+  for (const RepositoryKind& kind : kRepositoryKinds) {
+    const auto [first, last] = sources.equal_range(kind.entry);
+    for (auto listed = first; listed != last; ++listed) {
+      std::optional<SwordRepository> repository = listedRepository(kind, listed->second.c_str());
+      // InstallMgr knows a repository by its caption: one of a caption, the safest.
+      if (repository && std::none_of(repositories.begin(), repositories.end(), [&](const SwordRepository& known) {
+            return known.caption == repository->caption || known.address == repository->address;
+          }))
+        repositories.push_back(std::move(*repository));
     }
   }
+  // In the order of InstallMgr's own list, after CrossWire's.
+  std::stable_sort(repositories.begin() + 1, repositories.end(),
+                   [](const SwordRepository& a, const SwordRepository& b) { return a.caption < b.caption; });
   return repositories;
 }
 

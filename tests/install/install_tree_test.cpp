@@ -73,6 +73,12 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
   const biblija::testing::SwordFixtureLibrary sword;
   sword.addBible("FixtureWEB", "en", "A fixture Bible", {{"Gen 1:1", "In the beginning", ""}});
   EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' build --list-sword | grep -q FixtureWEB"), 0);
+  // So does a program in the window's place, share/versokalmin, as the
+  // window's library manager does.
+  const fs::path probe = p / "share/versokalmin/sword_plugin_probe";
+  fs::copy_file(SWORD_PLUGIN_PROBE, probe);
+  EXPECT_EQ(runShell("'" + probe.string() + "' | grep -qx FixtureWEB"), 0);
+  fs::remove(probe);
 
   const std::string desktop = readAll(p / "share/applications/versokalmin.desktop");
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",

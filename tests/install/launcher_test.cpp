@@ -1,6 +1,9 @@
-// The launcher bin/versokalmin on an installed tree of its own: which working
-// directory it gives the program, and so which library the program reads.
+// The launcher bin/versokalmin on an installed tree of its own: the program
+// always runs in the user's own folder, which library it reads there, and
+// that nothing is written into the installed tree.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "shell.h"
 #include "temp_dir.h"
@@ -12,23 +15,44 @@ namespace {
 
 using biblija::testing::TempDir;
 
-// An installed tree whose program tells where it runs and what its
-// working directory's information movie holds, and exits with 7.
+constexpr const char* kHint = "versokalmin: no Bible library yet; the program will offer to get one.\n";
+
+// An installed tree whose program tells where it runs, what its working
+// directory's information movie holds and whose library it reads, and
+// exits with 7.
 class Launcher : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(root() / "bin");
     fs::copy_file(LAUNCHER, root() / "bin/versokalmin");
-    tree_.write("usr/share/versokalmin/versokalmin", "#!/bin/sh\npwd\ncat Versokalmin.swf\nexit 7\n");
+    tree_.write("usr/share/versokalmin/versokalmin",
+                "#!/bin/sh\npwd\ncat Versokalmin.swf\ncat Biblija/owner 2>/dev/null\nexit 7\n");
     for (const char* program : {"bin/versokalmin", "share/versokalmin/versokalmin"})
       fs::permissions(root() / program, fs::perms::owner_exec, fs::perm_options::add);
     tree_.write("usr/share/versokalmin/Versokalmin.swf", "installed movie\n");
     tree_.write("usr/share/versokalmin/Stop.swf", "idle movie\n");
+    installedBefore_ = installedFiles();
   }
+  void TearDown() override { EXPECT_EQ(installedFiles(), installedBefore_) << "the installed tree changed"; }
 
   fs::path root() const { return tree_.path() / "usr"; }
   fs::path programFolder() const { return root() / "share/versokalmin"; }
   fs::path home() const { return tree_.path() / "home"; }
+  fs::path xdg() const { return tree_.path() / "data"; }
+  fs::path userFolder() const { return xdg() / "versokalmin"; }
+
+  // A library built by an administrator in the installed program folder.
+  void installLibrary() {
+    tree_.write("usr/share/versokalmin/Biblija/owner", "administrator\n");
+    installedBefore_ = installedFiles();
+  }
+
+  std::set<std::string> installedFiles() const {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root()))
+      files.insert(fs::relative(entry.path(), root()).string());
+    return files;
+  }
 
   // Runs the launcher with HOME set and XDG_DATA_HOME as given (unset when
   // empty); returns its exit status, output in out_ and err_.
@@ -37,7 +61,7 @@ class Launcher : public ::testing::Test {
     const fs::path err = tree_.path() / "err";
     const std::string xdg = xdgDataHome.empty() ? "" : "XDG_DATA_HOME='" + xdgDataHome.string() + "' ";
     const int status =
-        runShell("cd / && env -u XDG_DATA_HOME HOME='" + home().string() + "' " + xdg + "'" +
+        runShell("cd / && umask 022 && env -u XDG_DATA_HOME HOME='" + home().string() + "' " + xdg + "'" +
                  (launcher.empty() ? root() / "bin/versokalmin" : launcher).string() + "' > '" + out.string() +
                  "' 2> '" + err.string() + "'");
     out_ = readAll(out);
@@ -45,41 +69,72 @@ class Launcher : public ::testing::Test {
     return status;
   }
 
+  void expectMovieLinks(const fs::path& folder) const {
+    for (const char* movie : {"Stop.swf", "Versokalmin.swf"})
+      EXPECT_EQ(fs::read_symlink(folder / movie), programFolder() / movie) << movie;
+  }
+
   TempDir tree_;
+  std::set<std::string> installedBefore_;
   std::string out_;
   std::string err_;
 };
 
-TEST_F(Launcher, WithoutAUserLibraryRunsInTheProgramFolderAndTellsHowToBuildOne) {
-  const fs::path xdg = tree_.path() / "data";
-  EXPECT_EQ(launch(xdg), 7);
-  EXPECT_EQ(out_, programFolder().string() + "\ninstalled movie\n");
-  EXPECT_NE(err_.find("biblija build --from-sword MODULE --output " + (xdg / "versokalmin/Biblija").string()),
-            std::string::npos)
-      << err_;
-  EXPECT_FALSE(fs::exists(xdg));
-
-  // A library in the program folder needs no advice; a link to the launcher works as well.
-  fs::create_directory(programFolder() / "Biblija");
-  fs::create_directories(tree_.path() / "links");
-  fs::create_symlink(root() / "bin/versokalmin", tree_.path() / "links/versokalmin");
-  EXPECT_EQ(launch(xdg, tree_.path() / "links/versokalmin"), 7);
-  EXPECT_EQ(out_, programFolder().string() + "\ninstalled movie\n");
-  EXPECT_EQ(err_, "");
+TEST_F(Launcher, WithoutALibraryRunsInAPrivateUserFolderAndSaysTheProgramWillOfferOne) {
+  // XDG_DATA_HOME when set, ~/.local/share otherwise.
+  for (const fs::path& xdgDataHome : {xdg(), fs::path()}) {
+    const fs::path folder = (xdgDataHome.empty() ? home() / ".local/share" : xdgDataHome) / "versokalmin";
+    EXPECT_EQ(launch(xdgDataHome), 7);
+    EXPECT_EQ(out_, folder.string() + "\ninstalled movie\n");
+    EXPECT_EQ(err_, kHint);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    expectMovieLinks(folder);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Biblija")));
+  }
 }
 
-TEST_F(Launcher, AUserLibraryIsReadWithLinksToTheInstalledMovies) {
-  // XDG_DATA_HOME when set, ~/.local/share otherwise.
-  for (const fs::path& xdg : {tree_.path() / "data", fs::path()}) {
-    const fs::path userFolder = (xdg.empty() ? home() / ".local/share" : xdg) / "versokalmin";
-    fs::create_directories(userFolder / "Biblija");
-    fs::create_symlink(tree_.path() / "gone/Stop.swf", userFolder / "Stop.swf");  // from an earlier install
-    EXPECT_EQ(launch(xdg), 7);
-    EXPECT_EQ(out_, userFolder.string() + "\ninstalled movie\n");
-    EXPECT_EQ(err_, "");
-    for (const char* movie : {"Stop.swf", "Versokalmin.swf"})
-      EXPECT_EQ(fs::read_symlink(userFolder / movie), programFolder() / movie);
-  }
+TEST_F(Launcher, TheAdministratorsLibraryIsReadThroughALinkInTheUserFolder) {
+  installLibrary();
+  // A link to the launcher works as well.
+  fs::create_directories(tree_.path() / "links");
+  fs::create_symlink(root() / "bin/versokalmin", tree_.path() / "links/versokalmin");
+  EXPECT_EQ(launch(xdg(), tree_.path() / "links/versokalmin"), 7);
+  EXPECT_EQ(out_, userFolder().string() + "\ninstalled movie\nadministrator\n");
+  EXPECT_EQ(err_, "");
+  EXPECT_EQ(fs::read_symlink(userFolder() / "Biblija"), programFolder() / "Biblija");
+  expectMovieLinks(userFolder());
+
+  // The next start keeps the link.
+  EXPECT_EQ(launch(xdg()), 7);
+  EXPECT_EQ(out_, userFolder().string() + "\ninstalled movie\nadministrator\n");
+  EXPECT_EQ(fs::read_symlink(userFolder() / "Biblija"), programFolder() / "Biblija");
+}
+
+TEST_F(Launcher, ALinkToALibraryThatIsGoneIsRenewedOrRemoved) {
+  fs::create_directories(userFolder());
+  fs::create_symlink(tree_.path() / "old/share/versokalmin/Biblija", userFolder() / "Biblija");
+  EXPECT_EQ(launch(xdg()), 7);
+  EXPECT_EQ(err_, kHint);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(userFolder() / "Biblija")));
+
+  fs::create_symlink(tree_.path() / "old/share/versokalmin/Biblija", userFolder() / "Biblija");
+  installLibrary();
+  EXPECT_EQ(launch(xdg()), 7);
+  EXPECT_EQ(out_, userFolder().string() + "\ninstalled movie\nadministrator\n");
+  EXPECT_EQ(fs::read_symlink(userFolder() / "Biblija"), programFolder() / "Biblija");
+}
+
+TEST_F(Launcher, AUserLibraryIsReadBeforeTheAdministratorsWithLinksToTheInstalledMovies) {
+  installLibrary();
+  tree_.write("data/versokalmin/Biblija/owner", "user\n");
+  fs::permissions(userFolder(), fs::perms::all);  // made by hand, open to all
+  fs::create_symlink(tree_.path() / "gone/Stop.swf", userFolder() / "Stop.swf");  // from an earlier install
+  EXPECT_EQ(launch(xdg()), 7);
+  EXPECT_EQ(out_, userFolder().string() + "\ninstalled movie\nuser\n");
+  EXPECT_EQ(err_, "");
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(userFolder() / "Biblija")));
+  EXPECT_EQ(fs::status(userFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+  expectMovieLinks(userFolder());
 }
 
 }  // namespace
