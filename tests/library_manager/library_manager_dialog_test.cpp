@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -42,16 +41,6 @@ QStringList column(const QTreeWidget& list, int index) {
   for (int row = 0; row < list.topLevelItemCount(); ++row) texts << list.topLevelItem(row)->text(index);
   return texts;
 }
-
-// A server on 127.0.0.1 that takes connections and never answers.
-class SilentServer {
- public:
-  SilentServer() { server_.listen(QHostAddress::LocalHost); }
-  QString address() const { return QStringLiteral("http://127.0.0.1:%1/sword").arg(server_.serverPort()); }
-
- private:
-  QTcpServer server_;
-};
 
 class ManagerTest : public ::testing::Test {
  protected:
@@ -215,36 +204,70 @@ TEST_F(ManagerTest, AsksOnceBeforeConnectingAndRemembersTheAnswer) {
   EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 4);
 }
 
-// The repository's list being read from a server that never answers.
+// A repository over HTTP that stops answering: for its module list, or for
+// the files of its modules.
 class HangingRepositoryTest : public ManagerTest {
  protected:
   void SetUp() override {
     saveRepositoryConsent();
+    writeOldLibrary(folder);
     open();
-    chooseRepository(server.address());
+  }
+  // Asks for the repository's list.
+  void listFrom(LocalHttpServer& server) const {
+    chooseRepository(QString::fromStdString(server.address()));
     click(dialog->RefreshButton);
-    ASSERT_TRUE(dialog->busy());
+  }
+  void waitForTheHang(LocalHttpServer& server) const {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.stalled(); }, 30000));
+    EXPECT_TRUE(dialog->busy());
+  }
+  void expectNothingInstalled() const {
+    const fs::path modules = repository.user() / "mods.d";
+    EXPECT_TRUE(!fs::exists(modules) || fs::is_empty(modules));
+    EXPECT_TRUE(repository.userFolderLeftovers().empty());
+    expectOldLibrary(folder);
+    EXPECT_EQ(replaced->count(), 0);
   }
 
   const FixtureRepository repository;
-  const SilentServer server;
 };
 
-TEST_F(HangingRepositoryTest, CancelStopsItAndLeavesNothing) {
+TEST_F(HangingRepositoryTest, CancelStopsAListThatDoesNotComeAndLeavesNothing) {
+  LocalHttpServer server(repository.folder(), "mods.d.tar.gz");
+  listFrom(server);
+  waitForTheHang(server);
   click(dialog->CancelButton);
   EXPECT_FALSE(dialog->CancelButton->isEnabled());
   waitIdle();
   EXPECT_EQ(status(), "Citanje spiska je otkazano.");
   EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 0);
-  EXPECT_TRUE(repository.userFolderLeftovers().empty());
+  expectNothingInstalled();
+}
+
+TEST_F(HangingRepositoryTest, CancelStopsADownloadThatHangsAndKeepsTheOldLibrary) {
+  LocalHttpServer server(repository.folder(), "modules/");
+  listFrom(server);
+  waitIdle();
+  ASSERT_EQ(column(*dialog->RepositoryList, 0).value(0), "SrTest");
+  click(dialog->BuildButton);
+  waitForTheHang(server);
+  click(dialog->CancelButton);
+  waitIdle();
+  EXPECT_EQ(status(), "Otkazano. Dosadasnja biblioteka je ostala kakva je bila.");
+  expectNothingInstalled();
 }
 
 TEST_F(HangingRepositoryTest, ClosingTheDialogCancelsItFirst) {
+  LocalHttpServer server(repository.folder(), "mods.d.tar.gz");
+  listFrom(server);
+  waitForTheHang(server);
   dialog->reject();
   EXPECT_TRUE(dialog->isVisible());  // until the work stopped
   waitIdle();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  expectNothingInstalled();
 }
 
 }  // namespace
