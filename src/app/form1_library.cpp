@@ -1,8 +1,11 @@
 // The library manager in the window, and what the window forgets when it
 // built a new library.
+#include <QCoreApplication>
 #include <QDir>
 
 #include "app/form1.h"
+#include "app/message_box.h"
+#include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/search_panel.h"
 #include "library/library_paths.h"
@@ -13,6 +16,12 @@
 using namespace biblija;
 
 void TForm1::Biblioteka1Click() {
+  if (isInstalledProgramFolder(ProgramFolder, QCoreApplication::applicationDirPath())) {
+    showErrorMessage(this, QStringLiteral("Program je pokrenut u svojoj instaliranoj fascikli, u koju se ne upisuje. "
+                                          "Pokrenite ga iz menija ili komandom versokalmin, pa ce biblioteku "
+                                          "napraviti u vasoj fascikli"));
+    return;
+  }
   if (auto* open = findChild<LibraryManagerDialog*>()) {
     open->raise();
     open->activateWindow();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "library/file_names.h"
 
@@ -16,6 +17,13 @@ QString programFile(const QString& programFolder, const QString& name) {
       findIgnoringCase(QFile::encodeName(programFolder).toStdString(), QFile::encodeName(name).toStdString());
   if (!found) return QDir(programFolder).filePath(name);
   return QFile::decodeName(QByteArray::fromStdString(found->native()));
+}
+
+bool isInstalledProgramFolder(const QString& programFolder, const QString& executableFolder) {
+  const QString canonical = QFileInfo(programFolder).canonicalFilePath();
+  if (canonical.isEmpty() || canonical != QFileInfo(executableFolder).canonicalFilePath()) return false;
+  const QFileInfo place(canonical);
+  return place.fileName() == QLatin1String("versokalmin") && place.dir().dirName() == QLatin1String("share");
 }
 
 bool holdsInfoMovie(const QString& programFolder) {

@@ -16,6 +16,11 @@ QString currentProgramFolder();
 // exact spelling first), or of the name as given when there is none.
 QString programFile(const QString& programFolder, const QString& name);
 
+// Whether the folder is the program folder of an installed tree, P/share/versokalmin
+// holding the program that runs from executableFolder: the launcher starts the
+// program in the user's own folder, and nothing is written into the installed one.
+bool isInstalledProgramFolder(const QString& programFolder, const QString& executableFolder);
+
 // Whether the folder holds a plain, not hidden file whose full path ends in
 // "versokalmin.swf", ASCII letters compared without regard to case.
 bool holdsInfoMovie(const QString& programFolder);

@@ -83,6 +83,27 @@ TEST(StartupTest, LooksInTheWorkingDirectoryAndNeverBesideTheExecutable) {
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
+TEST(StartupTest, KnowsTheInstalledProgramFolderThatIsNeverWrittenInto) {
+  TempDir tree;
+  for (const char* folder : {"usr/share/versokalmin", "build/app", "home/share/versokalmin"})
+    std::filesystem::create_directories(tree.path() / folder);
+  std::filesystem::create_directory_symlink(tree.path() / "usr/share", tree.path() / "share-link");
+  const auto path = [&](const char* relative) { return QString::fromStdString((tree.path() / relative).string()); };
+  const struct {
+    const char* working;
+    const char* executable;
+    bool installed;
+  } cases[] = {
+      {"usr/share/versokalmin", "usr/share/versokalmin", true},
+      {"share-link/versokalmin", "usr/share/versokalmin", true},
+      {"home/share/versokalmin", "usr/share/versokalmin", false},  // the user's folder
+      {"build/app", "build/app", false},
+      {"usr/share", "usr/share", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(isInstalledProgramFolder(path(c.working), path(c.executable)), c.installed) << c.working;
+}
+
 class StartedWindowTest : public WindowTest {};
 
 TEST_F(StartedWindowTest, StartsWithEveryBookCheckedAndTheIdleMovieHeld) {
