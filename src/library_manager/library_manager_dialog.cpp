@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -232,6 +233,7 @@ void LibraryManagerDialog::showStatus(const QString& status) { StatusLabel->setT
 
 void LibraryManagerDialog::run(std::function<void()> work, std::function<void()> succeeded,
                                std::function<void(const QString&)> failed) {
+  if (busy()) return;  // one piece of work at a time; the buttons are off meanwhile
   work_.start(std::move(work),
               [this, succeeded = std::move(succeeded), failed = std::move(failed)](std::exception_ptr error) {
                 try {
@@ -260,6 +262,11 @@ void LibraryManagerDialog::reject() {
   updateButtons();
 }
 
+void LibraryManagerDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(event);
+}
+
 void LibraryManagerDialog::listInstalledBibles() {
   auto bibles = std::make_shared<std::vector<sword::SwordModuleInfo>>();
   run([bibles] { *bibles = sword::installedSwordBiblesViaPlugin(); },
@@ -283,6 +290,7 @@ QString LibraryManagerDialog::repositoryAddress() const {
 }
 
 void LibraryManagerDialog::withConsent(const std::function<void()>& next) {
+  if (ConsentQuestion) return;  // asked already; the combo box passes on its Return twice
   if (!isAddress(repositoryAddress()) || savedRepositoryConsent()) {
     next();
     return;

@@ -55,6 +55,12 @@ class LibraryManagerDialog : public QDialog {
   // A new library is in place.
   void libraryReplaced();
 
+ protected:
+  // Return and Enter start nothing but the list in the address box: QDialog
+  // would click the default button of any dialog inside this one, such as
+  // the consent question's "Da".
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void buildControls();
   void updateButtons();

@@ -181,8 +181,13 @@ TEST_F(ManagerTest, AsksOnceBeforeConnectingAndRemembersTheAnswer) {
   const LocalHttpServer server(repository.folder());
   open();
   chooseRepository(QString::fromStdString(server.address()));
-  click(dialog->RefreshButton);
+  // Return in the address box asks once, and is no answer.
+  QTest::keyClick(dialog->RepositoryBox->lineEdit(), Qt::Key_Return);
   ASSERT_NE(consentQuestion(), nullptr);
+  int questions = 0;
+  for (QMessageBox* box : dialog->findChildren<QMessageBox*>()) questions += box->isVisible();
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(savedRepositoryConsent());
   EXPECT_TRUE(consentQuestion()->text().contains(QString::fromStdString(server.address())));
   QTest::mouseClick(consentQuestion()->button(QMessageBox::No), Qt::LeftButton);
   EXPECT_FALSE(dialog->busy());
