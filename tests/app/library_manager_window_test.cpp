@@ -15,6 +15,7 @@
 #include "library/catalogue.h"
 #include "library_manager/library_manager_dialog.h"
 #include "selection/check_list_box.h"
+#include "sword_fixture_library.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
@@ -36,13 +37,15 @@ class LibraryManagerWindowTest : public WindowTest {
     field->setText(word);
     QTest::keyClick(field, Qt::Key_Return);
   }
-  // Builds a new library from the text through the dialog, opened from the menu, and closes it.
-  void buildThroughTheDialog(std::string_view tsv) const {
-    const std::filesystem::path text = folder.write("new.tsv", tsv);
+  // Builds a new library through the dialog, opened from the menu: from the
+  // text, or from the installed Bible chosen when no text is given.
+  void buildThroughTheDialog(std::string_view tsv = {}) const {
     form->findChild<QAction*>("Biblioteka1")->trigger();
     ASSERT_TRUE(waitIdle());
-    manager()->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
-    manager()->FileEdit->setText(QString::fromStdString(text.string()));
+    if (!tsv.empty()) {
+      manager()->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+      manager()->FileEdit->setText(QString::fromStdString(folder.write("new.tsv", tsv).string()));
+    }
     QTest::mouseClick(manager()->BuildButton, Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(manager()->StatusLabel->text().startsWith("Biblioteka je napravljena"))
@@ -89,6 +92,8 @@ TEST_F(LibraryManagerWindowTest, WithALibraryOnlyTheMenuItemOpensIt) {
 }
 
 TEST_F(LibraryManagerWindowTest, TheSearchAndTheReaderUseANewLibraryAtOnce) {
+  const SwordFixtureLibrary sword;
+  sword.addBible("SrTest", "sr", "Свето писмо (проба)", {{"Gen 1:1", "Ново слово.", ""}});
   writeOldLibrary();
   startWindow();
   search(QString::fromUtf8("слово"));
@@ -97,7 +102,8 @@ TEST_F(LibraryManagerWindowTest, TheSearchAndTheReaderUseANewLibraryAtOnce) {
   pressKey(Qt::Key_F2);
   EXPECT_TRUE(shownPage().contains("Stari sadrzaj"));
 
-  buildThroughTheDialog("1\t1\t1\tНово слово.\n");
+  buildThroughTheDialog();
+  ASSERT_EQ(manager()->StatusLabel->text(), "Biblioteka je napravljena iz SrTest: 1 knjiga, 1 glava, 1 stih.");
   // The reader left the old library's page for the new contents page; the old counts are gone.
   EXPECT_FALSE(shownPage().contains("Stari sadrzaj"));
   EXPECT_TRUE(shownPage().contains(QString::fromUtf8("Прва књига Мојсијева"))) << shownPage().toStdString();
