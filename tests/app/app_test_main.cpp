@@ -1,23 +1,19 @@
 // The window needs a QApplication. The tests run on the offscreen platform;
 // listing them (test discovery) runs without the test's environment, so the
-// platform is chosen here too when nobody chose one. The program's setting
-// goes to a scratch folder of this run, never to the user's settings.
+// platform is chosen here too when nobody chose one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "app/qt_texts.h"
+#include "scratch_settings.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   biblija::installSerbianQtTexts(app);  // as the program does
-  const QTemporaryDir settings;
-  if (!settings.isValid()) return 1;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  const biblija::testing::ScratchSettings settings;
+  if (!settings.valid()) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
