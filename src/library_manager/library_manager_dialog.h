@@ -65,7 +65,8 @@ class LibraryManagerDialog : public QDialog {
   void buildControls();
   void updateButtons();
   void showStatus(const QString& text);
-  // Starts work with the buttons set for it; failed gets the reason of an error.
+  // Starts work with the buttons set for it, unless work runs; failed gets the
+  // reason of an error, or an empty text when the work was cancelled.
   void run(std::function<void()> work, std::function<void()> succeeded,
            std::function<void(const QString& reason)> failed);
 
