@@ -2,6 +2,7 @@
 // built a new library.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include "app/form1.h"
 #include "app/message_box.h"
@@ -15,6 +16,16 @@
 
 using namespace biblija;
 
+namespace {
+
+// The library folder below the program folder, "Biblija" in any letter case.
+QString libraryFolder(const QString& programFolder) {
+  const std::filesystem::path folder = libraryFolderIn(QFile::encodeName(programFolder).toStdString());
+  return QFile::decodeName(QByteArray::fromStdString(folder.native()));
+}
+
+}  // namespace
+
 void TForm1::Biblioteka1Click() {
   if (isInstalledProgramFolder(ProgramFolder, QCoreApplication::applicationDirPath())) {
     showErrorMessage(this, QStringLiteral("Program je pokrenut u svojoj instaliranoj fascikli, u koju se ne upisuje. "
@@ -27,15 +38,14 @@ void TForm1::Biblioteka1Click() {
     open->activateWindow();
     return;
   }
-  const QString library = QString::fromStdString(libraryFolderIn(ProgramFolder.toStdString()).string());
-  auto* dialog = new LibraryManagerDialog(library, this);
+  auto* dialog = new LibraryManagerDialog(libraryFolder(ProgramFolder), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &LibraryManagerDialog::libraryReplaced, this, &TForm1::LibraryReplaced);
   dialog->open();
 }
 
 void TForm1::offerLibraryWhenMissing() {
-  if (!QDir(QString::fromStdString(libraryFolderIn(ProgramFolder.toStdString()).string())).exists()) Biblioteka1Click();
+  if (!QDir(libraryFolder(ProgramFolder)).exists()) Biblioteka1Click();
 }
 
 void TForm1::LibraryReplaced() {

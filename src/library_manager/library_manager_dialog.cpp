@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,9 @@ namespace biblija {
 namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A path (or a repository, which may be a folder) as the file system spells it.
+std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QTreeWidget* bibleList(const char* name) {
   auto* list = new QTreeWidget;
@@ -317,7 +321,7 @@ void LibraryManagerDialog::withConsent(const std::function<void()>& next) {
 }
 
 void LibraryManagerDialog::listRepositoryBibles() {
-  const std::string address = repositoryAddress().toStdString();
+  const std::string address = fileSystemName(repositoryAddress());
   auto bibles = std::make_shared<std::vector<sword::SwordModuleInfo>>();
   showStatus(QStringLiteral("Citanje spiska Biblija iz spremista %1...").arg(repositoryAddress()));
   ProgressBar->setRange(0, 0);
@@ -359,13 +363,14 @@ void LibraryManagerDialog::build() {
       });
       break;
     default:
-      importFrom({ImportSource::Kind::TextFile, QDir::fromNativeSeparators(FileEdit->text().trimmed()).toStdString()});
+      importFrom(
+          {ImportSource::Kind::TextFile, fileSystemName(QDir::fromNativeSeparators(FileEdit->text().trimmed()))});
   }
 }
 
 void LibraryManagerDialog::importFrom(const ImportSource& source) {
   const bool download = Sources->currentIndex() == Repository;
-  const std::string repository = repositoryAddress().toStdString();
+  const std::string repository = fileSystemName(repositoryAddress());
   const QString name = QString::fromStdString(source.name);
   ReportText->hide();
   countBooks(*ProgressBar, 0);
@@ -389,7 +394,7 @@ void LibraryManagerDialog::importFrom(const ImportSource& source) {
             showStatus(QStringLiteral("Citanje knjiga iz %1...").arg(name));
           });
         }
-        report_ = importLibrary(source, library_.toStdString(), [this](int booksRead) {
+        report_ = importLibrary(source, fileSystemName(library_), [this](int booksRead) {
           work_.post([this, booksRead] { ProgressBar->setValue(booksRead); });
           return !work_.cancelRequested();
         });
