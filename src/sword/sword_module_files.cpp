@@ -1,6 +1,10 @@
 #include "sword/sword_module_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,21 +72,24 @@ void checkRawIndex(const fs::path& index, const fs::path& data, std::size_t size
 }
 
 // Blocks (.bzs: start, size and uncompressed size in the .bzz file) and
-// verses (.bzv: block, start and size within the uncompressed block).
-void checkCompressedIndexes(const fs::path& folder, const std::string& testament, std::size_t verseSizeBytes) {
-  const fs::path blocks = folder / (testament + ".bzs");
-  const fs::path verses = folder / (testament + ".bzv");
+// verses (.bzv: block, start and size within the uncompressed block). The
+// b of the names stands for blocks of a book; c (chapter) and v (verse)
+// blocks have files of their own, in the same format.
+void checkCompressedIndexes(const fs::path& folder, const std::string& files, std::size_t verseSizeBytes) {
+  const fs::path blocks = folder / (files + "zs");
+  const fs::path verses = folder / (files + "zv");
   const auto blockBytes = indexBytes(blocks);
   const auto verseBytes = indexBytes(verses);
   if (!blockBytes || !verseBytes) return;
-  const std::uint64_t limit = dataSize(folder / (testament + ".bzz"));
+  const std::string data = files + "zz";
+  const std::uint64_t limit = dataSize(folder / data);
   std::vector<std::uint64_t> uncompressed;
   for (std::size_t at = 0; at + 12 <= blockBytes->size(); at += 12) {
     const std::uint64_t start = number(*blockBytes, at, 4);
     const std::uint64_t size = number(*blockBytes, at + 4, 4);
     uncompressed.push_back(number(*blockBytes, at + 8, 4));
     if (start + size > limit || uncompressed.back() > kMaxBlockSize)
-      damaged(blocks, "points past the end of \"" + testament + ".bzz\" (" + std::to_string(limit) +
+      damaged(blocks, "points past the end of \"" + data + "\" (" + std::to_string(limit) +
                           " bytes) or gives a block larger than any Bible");
   }
   const std::size_t width = 8 + verseSizeBytes;
@@ -91,22 +98,49 @@ void checkCompressedIndexes(const fs::path& folder, const std::string& testament
     const std::uint64_t start = number(*verseBytes, at + 4, 4);
     const std::uint64_t size = number(*verseBytes, at + 8, verseSizeBytes);
     if (size > 0 && (block >= uncompressed.size() || start + size > uncompressed[block]))
-      damaged(verses, "points past the blocks of \"" + testament + ".bzs\"");
+      damaged(verses, "points past the blocks of \"" + blocks.filename().string() + "\"");
   }
 }
 
 }  // namespace
 
-void checkModuleIndexes(const fs::path& dataPath, std::string_view driver) {
+std::string_view verseFormat(std::string_view driver) {
+  constexpr std::pair<std::string_view, std::string_view> kFormats[] = {
+      {"rawtext", "RawText"}, {"rawtext4", "RawText4"}, {"ztext", "zText"}, {"ztext4", "zText4"},
+      {"rawcom", "RawText"},  {"rawcom4", "RawText4"},  {"zcom", "zText"},  {"zcom4", "zText4"}};
+  std::string lower(driver);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const auto& [name, format] : kFormats)
+    if (lower == name) return format;
+  return {};
+}
+
+bool hasVerseFiles(const fs::path& dataPath, std::string_view driver) {
+  const std::string_view format = verseFormat(driver);
+  const auto all = [&](std::initializer_list<std::string> names) {
+    return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+      std::error_code ec;
+      return fs::is_regular_file(dataPath / name, ec);
+    });
+  };
   for (const std::string testament : {"ot", "nt"}) {
-    if (driver == "RawText")
-      checkRawIndex(dataPath / (testament + ".vss"), dataPath / testament, 2);
-    else if (driver == "RawText4")
-      checkRawIndex(dataPath / (testament + ".vss"), dataPath / testament, 4);
-    else if (driver == "zText")
-      checkCompressedIndexes(dataPath, testament, 2);
-    else if (driver == "zText4")
-      checkCompressedIndexes(dataPath, testament, 4);
+    if ((format == "RawText" || format == "RawText4") && all({testament, testament + ".vss"})) return true;
+    if (format == "zText" || format == "zText4")
+      for (const std::string blocks : {".b", ".c", ".v"})
+        if (all({testament + blocks + "zs", testament + blocks + "zv", testament + blocks + "zz"})) return true;
+  }
+  return false;
+}
+
+void checkModuleIndexes(const fs::path& dataPath, std::string_view driver) {
+  const std::string_view format = verseFormat(driver);
+  for (const std::string testament : {"ot", "nt"}) {
+    if (format == "RawText" || format == "RawText4") {
+      checkRawIndex(dataPath / (testament + ".vss"), dataPath / testament, format == "RawText" ? 2 : 4);
+    } else if (format == "zText" || format == "zText4") {
+      for (const char blocks : {'b', 'c', 'v'})
+        checkCompressedIndexes(dataPath, testament + "." + blocks, format == "zText" ? 2 : 4);
+    }
   }
 }
 

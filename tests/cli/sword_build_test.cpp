@@ -161,6 +161,42 @@ TEST(SwordBuild, ADamagedModuleIsAnErrorAndWritesNothing) {
   }
 }
 
+// SWORD reads a driver's name in any letter case, a commentary driver with a
+// Bible's Type as a Bible, and compressed blocks of a chapter or a verse from
+// files of their own: each is checked as a plain zText module is.
+TEST(SwordBuild, EveryWayOfStoringCompressedVersesIsChecked) {
+  struct Case {
+    const char* name;
+    int blockType;
+    const char* driver;
+    const char* blocksFile;
+  };
+  const Case cases[] = {{"LowerCase", BOOKBLOCKS, "ModDrv=ztext", "ot.bzs"},
+                        {"Commentary", BOOKBLOCKS, "ModDrv=zCom\nType=Biblical Texts", "ot.bzs"},
+                        {"Chapters", CHAPTERBLOCKS, "ModDrv=zText", "ot.czs"},
+                        {"Verses", VERSEBLOCKS, "ModDrv=zText", "ot.vzs"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SwordFixtureLibrary sword;
+    const fs::path data = sword.addCompressedBible(c.name, {{"Gen 1:1", "In the beginning.", ""}}, c.blockType);
+    const fs::path conf = swordLibrary() / "mods.d" / (std::string(c.name) + ".conf");
+    std::string text = fileBytes(conf.string());
+    text.replace(text.find("ModDrv=zText"), 12, c.driver);
+    std::ofstream(conf, std::ios::binary | std::ios::trunc) << text;
+    {
+      std::fstream blocks(data / c.blocksFile, std::ios::in | std::ios::out | std::ios::binary);
+      blocks.seekp(8);  // the uncompressed size of the first block
+      blocks.write("\xFF\xFF\xFF\x7F", 4);
+    }
+    const TempDir dir;
+    const ProcessResult result = runBiblijaWithMemoryLimit(
+        {"build", "--from-sword", c.name, "--output", (dir.path() / "Biblija").string()}, 1ul << 30);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(contains(result.err, std::string(c.blocksFile) + "\" points past")) << result.err;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+}
+
 TEST(SwordBuild, DataSwordCannotReadIsAnErrorNamingTheVerseAndWritesNothing) {
   const SwordFixtureLibrary sword;
   const fs::path data = sword.addCompressedBible(

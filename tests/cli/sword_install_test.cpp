@@ -64,8 +64,8 @@ TEST(SwordInstall, FailuresSayWhyAndInstallNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {{"SrTest", "--repository", "http://127.0.0.1:1"}, "cannot be reached"},
-      {{"--list", "--repository", server.address() + "/missing"}, "cannot be reached"},
+      {{"SrTest", "--repository", "http://127.0.0.1:1"}, "cannot reach 'http://127.0.0.1:1/mods.d.tar.gz'"},
+      {{"--list", "--repository", server.address() + "/missing"}, "the server answered 404"},
       {{"NoSuch", "--repository", server.address()}, "has no module named 'NoSuch'"},
       {{"Notes", "--repository", repository.folder().string()}, "'Notes' is not a Bible"},
       {{"SrTest", "--repository", notARepository.path().string()}, "nor a folder holding a SWORD repository"},
@@ -78,8 +78,7 @@ TEST(SwordInstall, FailuresSayWhyAndInstallNothing) {
     const ProcessResult result = runBiblija(args);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(contains(result.err, c.message)) << result.err;
-    EXPECT_TRUE(fs::is_empty(repository.user() / "mods.d"));
-    EXPECT_TRUE(repository.userFolderLeftovers().empty());
+    EXPECT_EQ(entries(repository.user()), std::vector<std::string>{});
   }
 }
 
@@ -93,7 +92,7 @@ TEST(SwordInstall, AModuleWhoseDataPathLeavesTheLibraryIsRefused) {
   const ProcessResult result = runBiblija({"sword-install", "SrTest", "--repository", repository.folder().string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "unusable DataPath")) << result.err;
-  EXPECT_TRUE(fs::is_empty(repository.user() / "mods.d"));
+  EXPECT_EQ(entries(repository.user()), std::vector<std::string>{});
 }
 
 TEST(SwordInstall, UsageErrors) {

@@ -17,39 +17,72 @@ extern char** environ;
 namespace biblija::testing {
 namespace {
 
-// http.server's file handler, except for the requests it leaves unanswered;
-// it announces the port as `python3 -m http.server` does, and each stall.
-constexpr const char* kStallingServer = R"(
+// http.server's file handler, except for the requests that a rule answers
+// otherwise (rules as arguments: path, answer, value); it announces the port
+// as `python3 -m http.server` does, and each stall.
+constexpr const char* kServer = R"(
 import functools, http.server, sys, threading
-folder, stall_on = sys.argv[1], sys.argv[2]
+folder = sys.argv[1]
+rules = [sys.argv[i:i + 3] for i in range(2, len(sys.argv), 3)]
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
-        if stall_on in self.path:
-            print("stalled", self.path, flush=True)
-            threading.Event().wait()
-        else:
-            super().do_GET()
+        for path, answer, value in rules:
+            if path in self.path:
+                return getattr(self, answer)(value)
+        super().do_GET()
+    def stall(self, value):
+        print("stalled", self.path, flush=True)
+        threading.Event().wait()
+    def endless(self, value):
+        self.send_response(200)
+        self.end_headers()
+        block = b"\0" * 65536
+        while True:
+            self.wfile.write(block)
+    def status(self, value):
+        body = b"<html><body>The file has moved.</body></html>"
+        self.send_response(int(value))
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+    def redirect(self, value):
+        self.send_response(302)
+        self.send_header("Location", value)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
     def log_message(self, *args):
         pass
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+server.daemon_threads = True
 print("Serving HTTP on 127.0.0.1 port", server.server_address[1], "...", flush=True)
 server.serve_forever()
 )";
 
+const char* answerName(HttpRule::Answer answer) {
+  switch (answer) {
+    case HttpRule::Answer::Stall: return "stall";
+    case HttpRule::Answer::Endless: return "endless";
+    case HttpRule::Answer::Status: return "status";
+    case HttpRule::Answer::Redirect: return "redirect";
+  }
+  return "";
+}
+
 }  // namespace
 
-LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
-  start({"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder.string()});
+LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder, const std::vector<HttpRule>& rules) {
+  start(rules, folder);
 }
 
 LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder, const std::string& stallOn) {
-  start({"python3", "-u", "-c", kStallingServer, folder.string(), stallOn});
+  start({{stallOn, HttpRule::Answer::Stall}}, folder);
 }
 
-void LocalHttpServer::start(const std::vector<std::string>& arguments) {
+void LocalHttpServer::start(const std::vector<HttpRule>& rules, const std::filesystem::path& folder) {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> args = arguments;
+  std::vector<std::string> args{"python3", "-u", "-c", kServer, folder.string()};
+  for (const HttpRule& rule : rules) args.insert(args.end(), {rule.path, answerName(rule.answer), rule.value});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

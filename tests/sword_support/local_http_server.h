@@ -9,12 +9,24 @@
 
 namespace biblija::testing {
 
+// What the server does instead of serving a file, for a request whose path
+// holds `path`.
+struct HttpRule {
+  enum class Answer {
+    Stall,     // keeps the connection open and says nothing, as a repository that has stopped answering
+    Endless,   // 200, then bytes without end
+    Status,    // the status `value` ("302") with an HTML page as its body and no Location
+    Redirect,  // 302 to the address `value`
+  };
+  std::string path;
+  Answer answer;
+  std::string value = {};
+};
+
 class LocalHttpServer {
  public:
-  explicit LocalHttpServer(const std::filesystem::path& folder);
-  // The same, except that a request whose path holds stallOn is never
-  // answered: the server keeps the connection open and says nothing, as a
-  // repository does that has stopped answering.
+  explicit LocalHttpServer(const std::filesystem::path& folder, const std::vector<HttpRule>& rules = {});
+  // The same with a request whose path holds stallOn never answered.
   LocalHttpServer(const std::filesystem::path& folder, const std::string& stallOn);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
@@ -23,13 +35,13 @@ class LocalHttpServer {
   // "http://127.0.0.1:PORT"
   const std::string& address() const { return address_; }
 
-  // Whether a request has come that the server leaves unanswered. Does not wait.
+  // Whether a request has come that a Stall rule leaves unanswered. Does not wait.
   bool stalled();
   // Ends the server at once, which closes the connections it holds open.
   void breakOff();
 
  private:
-  void start(const std::vector<std::string>& args);
+  void start(const std::vector<HttpRule>& rules, const std::filesystem::path& folder);
   void stop();
 
   pid_t pid_ = -1;

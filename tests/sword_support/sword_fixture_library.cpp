@@ -65,18 +65,19 @@ void SwordFixtureLibrary::addBible(const std::string& name, const std::string& l
   }
 }
 
-fs::path SwordFixtureLibrary::addCompressedBible(const std::string& name,
-                                                const std::vector<FixtureVerse>& verses) const {
+fs::path SwordFixtureLibrary::addCompressedBible(const std::string& name, const std::vector<FixtureVerse>& verses,
+                                                int blockType) const {
+  const char* blockName = blockType == VERSEBLOCKS ? "VERSE" : blockType == CHAPTERBLOCKS ? "CHAPTER" : "BOOK";
   const std::string dataPath = "modules/texts/ztext/" + name + "/";
   fs::create_directories(dir_.path() / dataPath);
   dir_.write("mods.d/" + name + ".conf", "[" + name + "]\nDataPath=./" + dataPath +
-                                             "\nModDrv=zText\nCompressType=ZIP\nBlockType=BOOK\n"
-                                             "SourceType=OSIS\nEncoding=UTF-8\nVersification=KJVA\nLang=en\n"
+                                             "\nModDrv=zText\nCompressType=ZIP\nBlockType=" + blockName +
+                                             "\nSourceType=OSIS\nEncoding=UTF-8\nVersification=KJVA\nLang=en\n"
                                              "Description=Compressed\n");
   const std::string path = (dir_.path() / dataPath).string();
-  sword::zText::createModule(path.c_str(), BOOKBLOCKS, "KJVA");
+  sword::zText::createModule(path.c_str(), blockType, "KJVA");
   {
-    sword::zText module(path.c_str(), nullptr, nullptr, BOOKBLOCKS, new sword::ZipCompress(), nullptr,
+    sword::zText module(path.c_str(), nullptr, nullptr, blockType, new sword::ZipCompress(), nullptr,
                         sword::ENC_UTF8, sword::DIRECTION_LTR, sword::FMT_OSIS, nullptr, "KJVA");
     for (const FixtureVerse& verse : verses) {
       module.setKeyText(verse.reference.c_str());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <zverse.h>
+
 #include "temp_dir.h"
 
 namespace biblija::testing {
@@ -27,9 +29,10 @@ class SwordFixtureLibrary {
   // A Bible in the KJVA versification (the 66 books and the Apocrypha).
   void addBible(const std::string& name, const std::string& language, const std::string& description,
                 const std::vector<FixtureVerse>& verses) const;
-  // The same as a compressed module (zText, a block per book); returns the
-  // folder of its data files.
-  std::filesystem::path addCompressedBible(const std::string& name, const std::vector<FixtureVerse>& verses) const;
+  // The same as a compressed module (zText, a block per book unless
+  // blockType is CHAPTERBLOCKS or VERSEBLOCKS); returns the folder of its data files.
+  std::filesystem::path addCompressedBible(const std::string& name, const std::vector<FixtureVerse>& verses,
+                                           int blockType = BOOKBLOCKS) const;
   // A commentary without entries.
   void addCommentary(const std::string& name) const;
 

@@ -1,0 +1,126 @@
+#include "sword/module_conf.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <latin1utf8.h>
+#include <swconfig.h>
+
+#include "builder/message_text.h"
+#include "sword/folder_listing.h"
+#include "sword/sword_module_files.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::sword {
+namespace {
+
+using builder::shownField;
+
+// Module names as SWORD's repositories give them: letters, digits, "_", "-", ".".
+bool isModuleName(const std::string& name) {
+  return !name.empty() && name.size() <= 64 && std::isalnum(static_cast<unsigned char>(name.front())) &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+         });
+}
+
+std::string entry(const ::sword::ConfigEntMap& section, const char* key, const char* fallback = "") {
+  const auto found = section.find(key);
+  return found == section.end() ? fallback : found->second.c_str();
+}
+
+// A .conf file is written in its module's encoding, Latin-1 unless it says otherwise.
+std::string utf8Text(std::string text, const ::sword::ConfigEntMap& section) {
+  if (entry(section, "Encoding") == "UTF-8") return text;
+  ::sword::SWBuf buffer(text.c_str());
+  ::sword::Latin1UTF8().processText(buffer);
+  return buffer.c_str();
+}
+
+// SWORD takes a module's type from its Type line, else from its driver.
+bool isBibleType(const ::sword::ConfigEntMap& section, std::string driver) {
+  const std::string type = entry(section, "Type");
+  if (!type.empty()) return type == "Biblical Texts";
+  std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return driver == "rawtext" || driver == "rawtext4" || driver == "ztext" || driver == "ztext4";
+}
+
+// File= lines name files relative to the library; InstallMgr deletes them
+// when the module is removed. Only files inside the module's folder may be named.
+bool filesStayInside(const ::sword::ConfigEntMap& section, const fs::path& folder) {
+  const auto [first, last] = section.equal_range("File");
+  return std::all_of(first, last, [&](const auto& line) {
+    const fs::path file = fs::path(line.second.c_str()).lexically_normal();
+    const std::string text = line.second.c_str();
+    return text.find("..") == std::string::npos && file.parent_path() == folder &&
+           isPlainFileName(file.filename().string());
+  });
+}
+
+ModuleConf moduleOf(const ConfFile& conf, const std::string& name, const ::sword::ConfigEntMap& section) {
+  ModuleConf module;
+  module.file = conf.name;
+  module.bytes = conf.bytes;
+  module.info = {name, utf8Text(entry(section, "Description"), section), entry(section, "Lang", "en")};
+  module.driver = entry(section, "ModDrv");
+  const std::string_view format = verseFormat(module.driver);
+  module.bible = isBibleType(section, module.driver);
+  const std::string dataPath = entry(section, "DataPath");
+  module.dataFolder = moduleFolder(dataPath);
+  const std::string shown = "the SWORD module '" + shownField(name) + "'";
+  if (!isModuleName(name))
+    module.problem = "'" + shownField(name) + "' is not the name of a SWORD module";
+  else if (!module.bible)
+    module.problem = shown + " is not a Bible (its driver is '" + shownField(module.driver) + "')";
+  else if (format.empty())
+    module.problem = shown + " is stored by the driver '" + shownField(module.driver) + "', which cannot be checked";
+  else if (module.dataFolder.empty())
+    module.problem = shown + " has an unusable DataPath '" + shownField(dataPath) +
+                     "': it must name a folder of its own, such as ./modules/texts/ztext/" + name + "/";
+  else if (!filesStayInside(section, module.dataFolder))
+    module.problem = shown + " names files outside its folder in its File= lines";
+  return module;
+}
+
+}  // namespace
+
+fs::path moduleFolder(const std::string& dataPath) {
+  std::string_view path = dataPath;
+  if (path.starts_with("./")) path.remove_prefix(2);
+  if (path.ends_with('/')) path.remove_suffix(1);
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  const bool own = parts.size() == 4 && parts[0] == "modules" &&
+                   std::all_of(parts.begin(), parts.end(), [](std::string_view part) { return isPlainFileName(part); });
+  return own ? fs::path(path) : fs::path();
+}
+
+std::vector<ModuleConf> readModuleConfs(const std::vector<ConfFile>& confs, const fs::path& work) {
+  std::vector<ModuleConf> modules;
+  const fs::path file = work / "module.conf";
+  for (const ConfFile& conf : confs) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << conf.bytes;
+    ::sword::SWConfig config(file.c_str());
+    const ::sword::SectionMap& sections = config.getSections();
+    for (const auto& [name, section] : sections) {
+      modules.push_back(moduleOf(conf, name.c_str(), section));
+      if (sections.size() > 1)
+        modules.back().problem = "the repository's file '" + shownField(conf.name) + "' defines more than one module";
+    }
+  }
+  fs::remove(file);
+  // Which of two files would define the module is SWORD's guess, not the reader's.
+  for (ModuleConf& module : modules) {
+    const auto same = [&](const ModuleConf& other) { return other.info.name == module.info.name; };
+    if (std::count_if(modules.begin(), modules.end(), same) > 1)
+      module.problem = "the repository defines the SWORD module '" + shownField(module.info.name) + "' more than once";
+  }
+  return modules;
+}
+
+}  // namespace biblija::sword

@@ -1,0 +1,150 @@
+#include "sword/server_repository.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "builder/message_text.h"
+#include "sword/folder_listing.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::sword {
+namespace {
+
+// A server that sends less than a byte a second for this long has stopped answering.
+constexpr long kStalledSeconds = 60;
+constexpr long kConnectSeconds = 30;
+// A repository that moved is followed this far, and no further.
+constexpr long kMaxRedirects = 5;
+// A folder's listing: a few names, or an index page of a few kB.
+constexpr std::uint64_t kMaxListingSize = std::uint64_t(4) << 20;
+
+std::string shown(const std::string& address) { return "'" + builder::withControlsEscaped(address) + "'"; }
+
+// One download: where its bytes go, how far it may go, and whether to stop.
+struct Transfer {
+  std::function<bool(const char*, std::size_t)> take;  // false: the bytes cannot be kept
+  std::uint64_t maxBytes;
+  const InstallProgress& progress;
+  std::uint64_t received = 0;
+  bool tooLarge = false;
+  bool cancelled = false;
+};
+
+std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer) {
+  auto& to = *static_cast<Transfer*>(transfer);
+  const std::size_t bytes = size * count;
+  to.received += bytes;
+  if (to.received > to.maxBytes) {
+    to.tooLarge = true;
+    return 0;  // curl stops with a write error
+  }
+  return to.take(data, bytes) ? bytes : 0;
+}
+
+int report(void* transfer, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t) {
+  auto& watch = *static_cast<Transfer*>(transfer);
+  if (watch.progress.onBytes) watch.progress.onBytes((unsigned long)(total), (unsigned long)(done));
+  watch.cancelled = watch.progress.cancelled && watch.progress.cancelled();
+  return watch.cancelled ? 1 : 0;  // non-zero ends the download
+}
+
+using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// Downloads the address into the transfer; a folder's address with
+// `namesOnly` gives an ftp server's list of names, not its long listing.
+// Throws SwordError, or SwordCancelled.
+void download(const std::string& address, Transfer& transfer, bool namesOnly = false) {
+  const Curl curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) throw SwordError("cannot start a download");
+  CURL* handle = curl.get();
+  const bool secure = address.starts_with("https://");
+  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https,ftp");
+  // A redirect never leaves https for http, nor goes to a file or another protocol.
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // the window downloads from a thread of its own
+  curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.maxBytes));
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, report);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+  if (namesOnly) curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 1L);
+  const CURLcode result = curl_easy_perform(handle);
+  if (transfer.cancelled) throw SwordCancelled();
+  if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    throw SwordError("the file " + shown(address) + " is larger than " + std::to_string(transfer.maxBytes >> 20) +
+                     " MiB, more than any SWORD module holds");
+  if (result == CURLE_OPERATION_TIMEDOUT || result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST)
+    throw SwordError("cannot reach " + shown(address) + ": " + curl_easy_strerror(result));
+  long code = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+  if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && !address.starts_with("ftp://") && code / 100 != 2))
+    throw SwordError("the server answered " + std::to_string(code) + " instead of sending " + shown(address));
+  if (result != CURLE_OK) throw SwordError("cannot download " + shown(address) + ": " + curl_easy_strerror(result));
+}
+
+std::string readBytes(const std::string& address, std::uint64_t maxBytes, const InstallProgress& progress,
+                      bool namesOnly) {
+  std::string bytes;
+  Transfer transfer{[&](const char* data, std::size_t size) {
+                      bytes.append(data, size);
+                      return true;
+                    },
+                    maxBytes, progress};
+  download(address, transfer, namesOnly);
+  return bytes;
+}
+
+}  // namespace
+
+ServerRepository::ServerRepository(std::string address) : address_(std::move(address)) {}
+
+std::string ServerRepository::where(const std::string& file) const { return address_ + "/" + file; }
+
+std::string ServerRepository::read(const std::string& file, std::uint64_t maxBytes, const InstallProgress& progress) {
+  return readBytes(where(file), maxBytes, progress, false);
+}
+
+void ServerRepository::copy(const std::string& file, const fs::path& to, std::uint64_t maxBytes,
+                            const InstallProgress& progress) {
+  std::FILE* out = std::fopen(to.c_str(), "wbx");
+  if (!out) throw SwordError("cannot create \"" + to.string() + "\": " + std::strerror(errno));
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closing(out, std::fclose);
+  int writeError = 0;
+  Transfer transfer{[&](const char* data, std::size_t size) {
+                      if (std::fwrite(data, 1, size, out) == size) return true;
+                      writeError = errno;
+                      return false;
+                    },
+                    maxBytes, progress};
+  try {
+    download(where(file), transfer);
+  } catch (const SwordCancelled&) {
+    throw;
+  } catch (const SwordError& error) {
+    if (!writeError) throw;
+  }
+  if (writeError || std::fflush(out) != 0)
+    throw SwordError("cannot write \"" + to.string() + "\": " + std::strerror(writeError ? writeError : errno));
+}
+
+std::vector<std::string> ServerRepository::files(const std::string& folder, const InstallProgress& progress) {
+  // The trailing slash asks an http server for the folder's index page, an
+  // ftp server for the folder's names.
+  return plainNamesInListing(readBytes(where(folder) + "/", kMaxListingSize, progress, true));
+}
+
+}  // namespace biblija::sword
