@@ -243,6 +243,11 @@ TEST_F(SearchTest, EntriesThatAreNoPagesAreCountedInTheStatusAndTheSearchGoesOn)
   // Latin letters that find nothing: the count stays in the status line.
   enterInto("Edit3", QStringLiteral("Bog"));
   EXPECT_EQ(status(), "Стихова: 0, прескочених страна: 2");
+  // A book whose folder holds nothing but the link: no page ever finishes.
+  checkOnly({65});
+  enterInto("Edit3", QStringLiteral("Бог"));
+  EXPECT_EQ(status(), "Стихова: 0, прескочених страна: 1");
+  pressKey(Qt::Key_F9);
 
   std::filesystem::remove(fifo);
   std::filesystem::remove(link);
