@@ -12,7 +12,12 @@
 set -eu
 bin=$(dirname "$(readlink -f "$0")")
 program_dir=$(cd "$bin/../share/versokalmin" && pwd)
-user_dir=${XDG_DATA_HOME:-$HOME/.local/share}/versokalmin
+# Only an absolute XDG_DATA_HOME counts: the XDG rules say to ignore a
+# relative one, which would name a folder below wherever the launcher starts.
+case ${XDG_DATA_HOME:-} in
+  /*) user_dir=$XDG_DATA_HOME/versokalmin ;;
+  *) user_dir=$HOME/.local/share/versokalmin ;;
+esac
 
 (umask 077 && mkdir -p "$user_dir")
 chmod 700 "$user_dir"

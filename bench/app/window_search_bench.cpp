@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,7 +102,7 @@ int main(int argc, char* argv[]) {
   // The window's one setting from a scratch folder: the exact search, and
   // the user's settings untouched.
   const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
 
   QDir::setCurrent(programFolder);
   biblija::interceptMessageBoxes([](const biblija::MessageBoxRequest&) {});

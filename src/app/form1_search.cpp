@@ -34,7 +34,7 @@ void TForm1::Button1Click() {
   Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));
-  else if (outcome.hits == 0 && !query.loose)
+  else if (outcome.hits == 0 && !query.loose && sink.skippedPages() == 0)
     suggestLooseSearch();
 }
 

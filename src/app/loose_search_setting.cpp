@@ -9,8 +9,8 @@ const QString kKey = QStringLiteral("search/loose");
 
 }  // namespace
 
-bool savedLooseSearch() { return programSettings().value(kKey, false).toBool(); }
+bool savedLooseSearch() { return savedProgramSetting(kKey, false).toBool(); }
 
-void saveLooseSearch(bool loose) { programSettings().setValue(kKey, loose); }
+void saveLooseSearch(bool loose) { saveProgramSetting(kKey, loose); }
 
 }  // namespace biblija

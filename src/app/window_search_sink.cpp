@@ -1,5 +1,7 @@
 #include "app/window_search_sink.h"
 
+#include <QFile>
+
 #include "app/result_list_view.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
@@ -23,9 +25,13 @@ WindowSearchSink::WindowSearchSink(ResultModel& model, ResultListView& list, TAL
 void WindowSearchSink::listCleared() {
   progress_.setPosition(0);
   pagePending_ = false;
+  percent_ = 0;
+  hits_ = 0;
   model_.clear();
   hitsPerBook_.fill(0);
   books_.setHitCounts(hitsPerBook_);
+  skipped_.clear();
+  status_.setToolTip({});
   // The emptied list shows with the first hit or page, at once.
   sinceShown_.invalidate();
 }
@@ -40,6 +46,12 @@ void WindowSearchSink::matchedPartsOfLine(const std::vector<TextRange>& parts) {
 }
 
 void WindowSearchSink::hitAdded(int) { showIfDue(); }
+
+void WindowSearchSink::pageSkipped(const std::filesystem::path& entry, std::string_view) {
+  skipped_.append(QFile::decodeName(entry.c_str()));
+  pagePending_ = true;  // the status line counts it
+  status_.setToolTip(QStringLiteral("Ово нису странице глава:\n") + skipped_.join(u'\n'));
+}
 
 void WindowSearchSink::pageDone(int percent, int hits) {
   pagePending_ = true;
@@ -65,7 +77,10 @@ void WindowSearchSink::showIfDue() {
 void WindowSearchSink::showNow() {
   if (pagePending_) {
     progress_.setPosition(percent_);  // the bar ignores values above 100 and paints at once
-    status_.setCaption(QStringLiteral("Пронађених стихова: ") + QString::number(hits_));
+    status_.setCaption(skipped_.isEmpty() ? QStringLiteral("Пронађених стихова: ") + QString::number(hits_)
+                                          : QStringLiteral("Стихова: %1, прескочених страна: %2")
+                                                .arg(hits_)
+                                                .arg(skipped_.size()));
     status_.repaint();
     pagePending_ = false;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a running search in the window: result lines with their matched
 // parts into the result list, progress into ProgressBar1, the running count
-// of hits into Label1 and each book's hits into the book list. The
+// of hits (and of entries that are no pages) into Label1 and each book's
+// hits into the book list. The
 // search never returns to the event loop while it runs, so the window is
 // painted from here, at most once per refresh interval: often enough to
 // watch, rarely enough not to slow the search down. Every line and the last
@@ -9,6 +10,7 @@
 #include <array>
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include "library/catalogue.h"
 
@@ -33,12 +35,16 @@ class WindowSearchSink : public biblija::SearchSink {
   bool showsMatchedParts() const override { return true; }
   void matchedPartsOfLine(const std::vector<TextRange>& parts) override;
   void hitAdded(int hits) override;
+  void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override;
   void pageDone(int percent, int hits) override;
   void runCompleted(bool anyWeight) override;
 
   // After the run, however it ended: the list, the bar and the label as the
   // run left them.
   void finish();
+
+  // How many entries of the book folders were no pages, this run.
+  int skippedPages() const { return int(skipped_.size()); }
 
  private:
   void showIfDue();
@@ -50,6 +56,7 @@ class WindowSearchSink : public biblija::SearchSink {
   TmyLabel3d& status_;
   CheckListBox& books_;
   std::array<int, kBookCount> hitsPerBook_{};
+  QStringList skipped_;  // their paths, for the status line's tool tip
   // The figures of the last finished page, not yet shown.
   bool pagePending_ = false;
   int percent_ = 0;

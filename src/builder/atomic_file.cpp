@@ -31,6 +31,10 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
   if (exists && (S_ISDIR(existing.st_mode) || S_ISBLK(existing.st_mode)))
     throwFileError("Cannot create file", target, S_ISDIR(existing.st_mode) ? EISDIR : EPERM);
   if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(target, bytes);
+  // A file the user may not write is left alone, as the shell's ">" leaves it,
+  // even where its folder would let the rename replace it.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    throwFileError("Cannot open file", target, errno);
 
   const std::filesystem::path path = resolvedOutputPath(target, "Cannot create file");
   removeStaleTemporaries(path);

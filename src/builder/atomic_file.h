@@ -4,7 +4,8 @@
 // the target only once everything is on disk, with the permissions of the
 // file it replaces. A target that exists and is no regular file (a FIFO, a
 // terminal, /dev/null) is never renamed over: the bytes are written into
-// it; a folder or a block device is refused.
+// it; a folder or a block device is refused, and so is a file the user may
+// not write (as the shell refuses it), whatever its folder allows.
 #include <filesystem>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "builder/build_pages.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "library/cp1251.h"
@@ -157,7 +158,14 @@ LibraryContent libraryContent(const BibleText& text) {
     for (const Chapter& chapter : text[std::size_t(row)]) {
       const auto previous = k > 0 ? std::optional(order[k - 1]) : std::nullopt;
       const auto next = k + 1 < order.size() ? std::optional(order[k + 1]) : std::nullopt;
-      content.files.emplace_back(pageFile(order[k]), chapterPage(row, chapter, previous, next));
+      std::string page = chapterPage(row, chapter, previous, next);
+      // The search and the reader refuse a larger page: so does the build.
+      if (page.size() > kMaxPageSize)
+        throw std::runtime_error("book " + std::to_string(row + 1) + " (" + displayNameUtf8(row) + ") chapter " +
+                                 std::to_string(chapter.number) + " makes a page of " + std::to_string(page.size()) +
+                                 " bytes, more than the " + std::to_string(kMaxPageSize >> 20) +
+                                 " MiB a chapter page may hold; nothing is written");
+      content.files.emplace_back(pageFile(order[k]), std::move(page));
       ++k;
     }
   }

@@ -29,7 +29,9 @@ std::string chapterPage(int row, const Chapter& chapter, std::optional<ChapterLi
 std::string contentsPage(const BibleText& text);
 
 // The whole library: the 66 book folders (also those the text leaves empty),
-// the chapter pages linked in canonical order, and the contents page.
+// the chapter pages linked in canonical order, and the contents page. Throws
+// std::runtime_error naming the chapter when a page would hold more than
+// kMaxPageSize bytes.
 LibraryContent libraryContent(const BibleText& text);
 
 }  // namespace biblija::builder

@@ -142,7 +142,7 @@ class TerminalSink : public SearchSink {
       ++hitsPerBook_[std::size_t(bookRow)];
     }
   }
-  // The counts' lines, after the run however it ended.
+  // The counts' lines, after a run that did not fail.
   void writeCounts() {
     if (!count_) return;
     int total = 0;
@@ -163,6 +163,11 @@ class TerminalSink : public SearchSink {
       out_ += '\n';
       if (out_.size() >= kFlushSize) flush();
     }
+  }
+  bool keepsLines() const override { return !count_; }
+  void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override {
+    endProgress();
+    printMessage(stderr, "biblija search", "skipped \"" + entry.string() + "\": " + std::string(reason));
   }
   void pageDone(int percent, int hits) override {
     if (progress_) std::fprintf(stderr, "\r%3d %%  %d hits", percent > 100 ? 100 : percent, hits);
@@ -217,7 +222,7 @@ int searchCommand(const Arguments& args) {
   TerminalSink sink(options.output.has_value(), options.count);
   SearchSession session;
   const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
-  sink.writeCounts();
+  if (outcome.status != SearchOutcome::Status::FileError) sink.writeCounts();
   sink.flush();
   sink.endProgress();
 

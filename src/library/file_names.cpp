@@ -18,6 +18,33 @@ namespace {
 
 char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
+// What an entry that is no regular file is, from its type (links followed).
+std::string notAFile(mode_t type) {
+  if (S_ISDIR(type)) return "a folder, not a chapter page";
+  if (S_ISFIFO(type)) return "a FIFO, not a chapter page";
+  if (S_ISCHR(type) || S_ISBLK(type)) return "a device, not a chapter page";
+  if (S_ISSOCK(type)) return "a socket, not a chapter page";
+  return "not a regular file";
+}
+
+// Why the entry a link names cannot be looked at.
+std::string unreachable(int error) {
+  if (error == ENOENT) return "a link to nothing";
+  if (error == ELOOP) return "a loop of links";
+  return std::strerror(error);
+}
+
+mode_t typeOfDirent(unsigned char type) {
+  switch (type) {
+    case DT_DIR: return S_IFDIR;
+    case DT_FIFO: return S_IFIFO;
+    case DT_CHR: return S_IFCHR;
+    case DT_BLK: return S_IFBLK;
+    case DT_SOCK: return S_IFSOCK;
+    default: return S_IFREG;
+  }
+}
+
 }  // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -57,12 +84,13 @@ fs::path resolveIgnoringCase(const fs::path& path) {
   return result;
 }
 
-std::vector<fs::path> listPageFiles(const fs::path& folder) {
+PageListing listPageFiles(const fs::path& folder) {
   // POSIX directly: the search lists every book folder, and the file type
   // that readdir already knows spares a stat per page.
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + std::strerror(errno));
   std::vector<std::string> names;
+  PageListing listing;
   for (;;) {
     // Set before each call: only then does errno after a null entry tell an
     // error from the end (the stat of a broken link in between sets it).
@@ -71,23 +99,33 @@ std::vector<fs::path> listPageFiles(const fs::path& folder) {
     if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name.starts_with('.')) continue;
-    bool regular = entry->d_type == DT_REG;
+    mode_t type = typeOfDirent(entry->d_type);
     if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
       struct stat info;  // follows links, as the type check of a page should
-      regular = ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+      if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0) {
+        listing.skipped.push_back({folder / name, unreachable(errno)});
+        continue;
+      }
+      type = info.st_mode;
     }
-    if (regular) names.emplace_back(name);
+    if (S_ISREG(type))
+      names.emplace_back(name);
+    else
+      listing.skipped.push_back({folder / name, notAFile(type)});
   }
   if (errno != 0) throw LibraryError("Cannot list folder \"" + folder.string() + "\": " + std::strerror(errno));
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  const auto byName = [](std::string_view a, std::string_view b) {
     if (lessIgnoringCase(a, b)) return true;
     if (lessIgnoringCase(b, a)) return false;
     return a < b;  // names that differ only in case: a fixed order all the same
+  };
+  std::sort(names.begin(), names.end(), byName);
+  std::sort(listing.skipped.begin(), listing.skipped.end(), [&](const SkippedEntry& a, const SkippedEntry& b) {
+    return byName(a.path.filename().native(), b.path.filename().native());
   });
-  std::vector<fs::path> files;
-  files.reserve(names.size());
-  for (const std::string& name : names) files.push_back(folder / name);
-  return files;
+  listing.pages.reserve(names.size());
+  for (const std::string& name : names) listing.pages.push_back(folder / name);
+  return listing;
 }
 
 }  // namespace biblija

@@ -3,6 +3,7 @@
 // Library folders come from other systems and spell their names in any case.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,22 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
 // names the file the caller asked for when it does not exist.
 std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path);
 
-// The regular files of a folder, hidden (dot) files skipped, sorted by name
-// without regard to case. Throws LibraryError naming the folder when it
-// cannot be listed.
-std::vector<std::filesystem::path> listPageFiles(const std::filesystem::path& folder);
+// An entry of a book folder that is no page: a broken link, a link loop, a
+// FIFO, a device, a folder. `reason` says which, in English.
+struct SkippedEntry {
+  std::filesystem::path path;
+  std::string reason;
+};
+
+// A book folder's pages and the entries that are no regular files (found
+// without opening them, so a FIFO never blocks), each sorted by name without
+// regard to case. Hidden (dot) entries are left out of both.
+struct PageListing {
+  std::vector<std::filesystem::path> pages;
+  std::vector<SkippedEntry> skipped;
+};
+
+// Throws LibraryError naming the folder when it cannot be listed.
+PageListing listPageFiles(const std::filesystem::path& folder);
 
 }  // namespace biblija

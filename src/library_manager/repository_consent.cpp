@@ -9,8 +9,8 @@ const QString kKey = QStringLiteral("sword/repositoryConsent");
 
 }  // namespace
 
-bool savedRepositoryConsent() { return programSettings().value(kKey, false).toBool(); }
+bool savedRepositoryConsent() { return savedProgramSetting(kKey, false).toBool(); }
 
-void saveRepositoryConsent() { programSettings().setValue(kKey, true); }
+void saveRepositoryConsent() { saveProgramSetting(kKey, true); }
 
 }  // namespace biblija

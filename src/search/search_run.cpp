@@ -37,7 +37,9 @@ class Run {
   void book(const fs::path& libraryFolder, int row, int totalWeight) {
     const std::string_view folderName = bookTable()[row].folder;
     const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
-    for (const fs::path& file : listPageFiles(folder)) {
+    const PageListing listing = listPageFiles(folder);
+    for (const SkippedEntry& entry : listing.skipped) sink_.pageSkipped(entry.path, entry.reason);
+    for (const fs::path& file : listing.pages) {
       page(file, row);
       ++pagesDone_;
       sink_.pageDone(pagesDone_ * 100 / totalWeight, hits_);
@@ -118,7 +120,7 @@ class Run {
     append(hitReference(row, *chapter, verseField(line)), row);
     append({}, -1);
     sink_.hitAdded(++hits_);
-    if (lineCount_ > kMaxResultLines) throw TooManyResults{};
+    if (lineCount_ > kMaxResultLines && sink_.keepsLines()) throw TooManyResults{};
   }
 
   void append(std::string_view line, int bookRow) {

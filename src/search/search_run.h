@@ -18,7 +18,7 @@ struct SearchOutcome {
   enum class Status {
     NotSearched,     // all fields empty, or the same request again: nothing searched
     Completed,       // every checked book searched
-    TooManyResults,  // stopped after the hit that took the list past kMaxResultLines
+    TooManyResults,  // stopped after the hit that took the kept lines past kMaxResultLines
     FileError,       // a folder or page could not be read, or a page name had no chapter
   };
   Status status = Status::NotSearched;

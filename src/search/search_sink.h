@@ -1,5 +1,6 @@
 #pragma once
 // What a search run reports to whoever shows it (the window, the terminal).
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,17 @@ class SearchSink {
   // The parts of the verse text line just appended that matched a must or
   // may field, relative to that line.
   virtual void matchedPartsOfLine(const std::vector<TextRange>& parts) { (void)parts; }
+  // Whether the sink keeps the result lines; only then does a run stop once
+  // they are more than kMaxResultLines (a sink that counts hits takes them all).
+  virtual bool keepsLines() const { return true; }
   // A hit is complete (its text lines, reference and empty line appended).
   virtual void hitAdded(int hits) { (void)hits; }
+  // An entry of a book folder that is no page (see listPageFiles) is left
+  // out, and the run goes on; `reason` is English.
+  virtual void pageSkipped(const std::filesystem::path& entry, std::string_view reason) {
+    (void)entry;
+    (void)reason;
+  }
   // A chapter page is done: percent = pages done * 100 / total weight
   // (may exceed 100 when a folder holds more pages than its book's chapters).
   virtual void pageDone(int percent, int hits) = 0;

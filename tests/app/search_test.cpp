@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "app/result_list_view.h"
 #include "collected_lines.h"
 #include "controls/TALProgressBar.h"
@@ -219,6 +221,39 @@ TEST_F(SearchTest, AFileErrorStopsTheSearchWithItsMessage) {
   EXPECT_EQ(status(), "Пронађених стихова: 2");  // as the last finished page left them
   EXPECT_EQ(progress(), 4);
   EXPECT_TRUE(form->searchSession().criteriaChanged());
+}
+
+TEST_F(SearchTest, EntriesThatAreNoPagesAreCountedInTheStatusAndTheSearchGoesOn) {
+  // A FIFO that nobody writes into between the Genesis pages, and a broken
+  // link as all that the last book's folder holds.
+  const std::filesystem::path fifo = folder.path() / "Biblija/01_1MO/011MO001x.htm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path link = folder.path() / "Biblija/66_OTK/66OTK001.htm";
+  std::filesystem::create_symlink("gone.htm", link);
+  const TmyLabel3d& label = *control<TmyLabel3d>("Label1");
+
+  enterInto("Edit3", QStringLiteral("Бог"));
+  EXPECT_EQ(listLines().size(), 6u);
+  EXPECT_EQ(status(), "Стихова: 2, прескочених страна: 2");
+  EXPECT_EQ(label.toolTip(), "Ово нису странице глава:\n" + QString::fromStdString(fifo.string()) + "\n" +
+                                 QString::fromStdString(link.string()));
+  EXPECT_EQ(progress(), 100);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // Latin letters that find nothing: the count stays in the status line.
+  enterInto("Edit3", QStringLiteral("Bog"));
+  EXPECT_EQ(status(), "Стихова: 0, прескочених страна: 2");
+  // A book whose folder holds nothing but the link: no page ever finishes.
+  checkOnly({65});
+  enterInto("Edit3", QStringLiteral("Бог"));
+  EXPECT_EQ(status(), "Стихова: 0, прескочених страна: 1");
+  pressKey(Qt::Key_F9);
+
+  std::filesystem::remove(fifo);
+  std::filesystem::remove(link);
+  enterInto("Edit3", QStringLiteral("небо"));
+  EXPECT_EQ(status(), "Пронађених стихова: 2");
+  EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
 TEST_F(SearchTest, EnterOnAReferenceLineOpensItsVerseInTheReader) {

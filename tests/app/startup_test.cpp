@@ -3,12 +3,19 @@
 #include <cctype>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
+#include "app/loose_search_setting.h"
 #include "app/program_folder.h"
 #include "app/search_panel.h"
+#include "controls/program_settings.h"
 #include "library/catalogue.h"
 #include "selection/check_list_box.h"
 #include "window_fixture.h"
@@ -115,6 +122,25 @@ TEST_F(StartedWindowTest, StartsWithEveryBookCheckedAndTheIdleMovieHeld) {
   EXPECT_EQ(form->idleMovie(), QString::fromStdString((folder.path() / "Stop.swf").string()));
   EXPECT_TRUE(control("Panel1")->isVisible());
   EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartedWindowTest, ASettingsFileThatIsNoFileIsNeverOpenedAndTheDefaultsServe) {
+  // A FIFO that nobody writes into: opening it to read or write would wait
+  // for ever.
+  const QString settings = programSettingsFile();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+  QFile::remove(settings);  // what tests before this one saved
+  ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+  startWindow();
+  EXPECT_TRUE(programSettingsProblem().contains(settings));
+  EXPECT_FALSE(control<QCheckBox>("CheckBox1")->isChecked());
+  control<QCheckBox>("CheckBox1")->click();  // kept for this run only
+  EXPECT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
+  EXPECT_FALSE(savedLooseSearch());
+  struct stat info;
+  ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_TRUE(QFile::remove(settings));
 }
 
 }  // namespace

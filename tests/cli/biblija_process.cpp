@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
@@ -51,6 +53,27 @@ ProcessResult collect(pid_t pid, const std::string& outFile, const std::string& 
   return result;
 }
 
+// Runs biblija as runBiblija does, with prepare called in the child between
+// fork and exec, after its streams are open.
+ProcessResult runBiblijaPrepared(const std::vector<std::string>& args, const std::function<void()>& prepare) {
+  const TempDir streams;
+  const std::string outFile = (streams.path() / "out").string();
+  const std::string errFile = (streams.path() / "err").string();
+  CommandLine command(args);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(::open("/dev/null", O_RDONLY), 0);
+    ::dup2(::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    prepare();
+    ::execv(command.pointers[0], command.pointers.data());
+    ::_exit(127);
+  }
+  return collect(pid, outFile, errFile);
+}
+
+constexpr uid_t kNobody = 65534;
+
 }  // namespace
 
 ProcessResult runBiblija(const std::vector<std::string>& args, StandardOutput output) {
@@ -70,22 +93,26 @@ ProcessResult runBiblija(const std::vector<std::string>& args, StandardOutput ou
 }
 
 ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes) {
-  const TempDir streams;
-  const std::string outFile = (streams.path() / "out").string();
-  const std::string errFile = (streams.path() / "err").string();
-  CommandLine command(args);
-  // Only the child takes the limit: set between fork and exec.
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  return runBiblijaPrepared(args, [bytes] {
     const rlimit limited{bytes, bytes};
     ::setrlimit(RLIMIT_AS, &limited);
-    ::dup2(::open("/dev/null", O_RDONLY), 0);
-    ::dup2(::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-    ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-    ::execv(command.pointers[0], command.pointers.data());
-    ::_exit(127);
-  }
-  return collect(pid, outFile, errFile);
+  });
+}
+
+ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args) {
+  return runBiblijaPrepared(args, [] {
+    if (::geteuid() != 0) return;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
+  });
+}
+
+void handToUnprivilegedUser(const std::filesystem::path& path) {
+  if (::geteuid() != 0) return;
+  if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand over " + path.string());
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path))) return;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+    if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0)
+      throw std::runtime_error("cannot hand over " + entry.path().string());
 }
 
 int startBiblija(const std::vector<std::string>& args) {

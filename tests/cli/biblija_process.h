@@ -28,6 +28,16 @@ ProcessResult runBiblija(const std::vector<std::string>& args,
 // so that an allocation beyond that fails.
 ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes);
 
+// Runs biblija as runBiblija does, as a user without privileges: as nobody
+// (uid and gid 65534) when the tests run as root, whom file permissions do
+// not stop, else as the tests' own user. Files it must reach are to be handed
+// to that user with handToUnprivilegedUser.
+ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args);
+
+// Makes path and everything below it belong to the user that
+// runBiblijaUnprivileged runs as.
+void handToUnprivilegedUser(const std::filesystem::path& path);
+
 // Starts the biblija executable with args, its standard streams on
 // /dev/null, and returns its process id without waiting.
 int startBiblija(const std::vector<std::string>& args);

@@ -194,6 +194,23 @@ TEST(BuildCommand, ReadsOnlyRegularInputOfBoundedSize) {
   EXPECT_FALSE(fs::exists(dir.path() / "Biblija"));
 }
 
+TEST(BuildCommand, AChapterTooLargeForAPageIsRefusedNamingItAndNothingIsWritten) {
+  // Nine verses of a MiB each: a page of more than the 8 MiB the search reads.
+  const std::string verse(std::size_t(1) << 20, 'x');
+  std::string tsv = "1\t1\t1\tа\n";
+  for (int number = 1; number <= 9; ++number) tsv += "1\t3\t" + std::to_string(number) + "\t" + verse + "\n";
+  const TempDir dir;
+  const fs::path input = dir.write("bible.tsv", tsv);
+  const ProcessResult result =
+      runBiblija({"build", "--from-tsv", input.string(), "--output", (dir.path() / "Biblija").string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.err.starts_with("biblija build: book 1 (Прва књига Мојсијева) chapter 3 makes a page of 94"))
+      << result.err;
+  EXPECT_TRUE(result.err.ends_with(" bytes, more than the 8 MiB a chapter page may hold; nothing is written\n"))
+      << result.err;
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"bible.tsv"});
+}
+
 TEST(BuildCommand, RunningOutOfMemoryIsAClearErrorNotAnAbort) {
   // Some 4 million short verses: well inside the size limit of an input, far
   // beyond 256 MB once held as verses.

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "biblija_process.h"
 #include "library/cp1251.h"
 #include "small_text.h"
@@ -123,6 +125,39 @@ TEST(SearchCommandLimit, StopsWithExitThreeAfterTooManyResults) {
   EXPECT_EQ(result.err, "Previse pronadjenih podataka po zadatom kriterijumu !\n");
   const auto lines = std::count(result.out.begin(), result.out.end(), '\n');
   EXPECT_EQ(lines, 10901 * 3);  // hit 10901 takes the list past 32700 lines and is kept
+
+  // Counting prints no lines, so the limit does not apply: every hit counts.
+  const ProcessResult counted = runBiblija({"search", "--library", library, "--must", "Господа", "--count"});
+  EXPECT_EQ(counted.status, 0) << counted.err;
+  EXPECT_EQ(counted.out, "Псалми Давидови\t12000\nУкупно\t12000\n");
+}
+
+TEST(SearchCommandSkipped, EntriesThatAreNoPagesAreNamedOnStandardErrorAndTheSearchGoesOn) {
+  const TempDir dir;
+  const auto tsv = dir.write("bible.tsv", kSmallTextTsv);
+  const std::filesystem::path library = dir.path() / "Biblija";
+  ASSERT_EQ(runBiblija({"build", "--from-tsv", tsv.string(), "--output", library.string()}).status, 0);
+  // Nobody writes into the FIFO: the search never opens it.
+  const std::filesystem::path fifo = library / "01_1MO/011MO001x.htm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path link = library / "01_1MO/011MO003.htm";
+  std::filesystem::create_symlink("gone.htm", link);
+
+  const ProcessResult result =
+      runBiblija({"search", "--library", library.string(), "--must", "небо", "--count"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Прва књига Мојсијева\t2\nУкупно\t2\n");  // Genesis 1 and 2, around the FIFO
+  EXPECT_EQ(result.err, "biblija search: skipped \"" + fifo.string() + "\": a FIFO, not a chapter page\n"
+                        "biblija search: skipped \"" + link.string() + "\": a link to nothing\n");
+}
+
+TEST(SearchCommandCount, AFailedSearchPrintsNoTotal) {
+  const TempDir dir;
+  const std::string missing = (dir.path() / "Nema").string();
+  const ProcessResult result = runBiblija({"search", "--library", missing, "--must", "небо", "--count"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(contains(result.err, missing)) << result.err;
 }
 
 }  // namespace

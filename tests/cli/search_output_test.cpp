@@ -106,6 +106,27 @@ TEST_F(SearchOutput, AReplacedFileKeepsItsPermissionsAndALinkStaysALink) {
   EXPECT_EQ(fileBytes(real.string()), fileBytes(secret.string()));
 }
 
+TEST_F(SearchOutput, AFileTheUserMayNotWriteIsRefusedThoughItsFolderIsWritable) {
+  const fs::path locked = dir.write("out/locked.txt", "old result");
+  const fs::path open = dir.write("out/open.txt", "old result");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  handToUnprivilegedUser(dir.path());
+  const auto searchInto = [&](const fs::path& out) {
+    return runBiblijaUnprivileged({"search", "--library", library().string(), "--must", "небо", "--output", out});
+  };
+
+  const ProcessResult refused = searchInto(locked);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "biblija search: Cannot open file \"" + locked.string() + "\": Permission denied\n");
+  EXPECT_EQ(fileBytes(locked.string()), "old result");
+  EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // The same user replaces a file it may write, beside it.
+  const ProcessResult written = searchInto(open);
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_NE(fileBytes(open.string()), "old result");
+  EXPECT_EQ(entries(locked.parent_path()), (std::vector<std::string>{"locked.txt", "open.txt"}));
+}
+
 TEST_F(SearchOutput, DotDotAfterALinkLeadsWhereTheFileSystemSays) {
   // link -> a/b, so link/.. is a, not the folder that holds link.
   fs::create_directories(dir.path() / "a/b");

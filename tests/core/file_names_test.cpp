@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "library/file_names.h"
 #include "library/library_error.h"
 #include "temp_dir.h"
@@ -25,7 +28,7 @@ TEST(FileNames, BookFolderListsVisibleRegularFilesByNameIgnoringCase) {
   for (const char* name : {"b.htm", "A.htm", "c.TXT", ".hidden", "a2.htm"}) dir.write(name, "");
   fs::create_directory(dir.path() / "folder.htm");
   std::vector<std::string> names;
-  for (const fs::path& file : listPageFiles(dir.path())) names.push_back(file.filename());
+  for (const fs::path& file : listPageFiles(dir.path()).pages) names.push_back(file.filename());
   EXPECT_EQ(names, (std::vector<std::string>{"A.htm", "a2.htm", "b.htm", "c.TXT"}));
 }
 
@@ -40,13 +43,36 @@ TEST(FileNames, BrokenLinksAndOtherEntriesThatAreNoFilesAreSkipped) {
       if (link != "01.htm") fs::create_symlink(dir.path() / ("missing-" + link), dir.path() / link);
     fs::create_directory_symlink("/", dir.path() / "root-link.htm");
     std::vector<std::string> names;
-    for (const fs::path& file : listPageFiles(dir.path())) names.push_back(file.filename());
+    for (const fs::path& file : listPageFiles(dir.path()).pages) names.push_back(file.filename());
     EXPECT_EQ(names, std::vector<std::string>{"01.htm"}) << links.size();
   }
   TempDir onlyLinks;
   fs::create_symlink(onlyLinks.path() / "missing", onlyLinks.path() / "a.htm");
   fs::create_symlink(onlyLinks.path() / "missing", onlyLinks.path() / "b.htm");
-  EXPECT_TRUE(listPageFiles(onlyLinks.path()).empty());
+  EXPECT_TRUE(listPageFiles(onlyLinks.path()).pages.empty());
+  EXPECT_EQ(listPageFiles(onlyLinks.path()).skipped.size(), 2u);
+}
+
+TEST(FileNames, EachEntryThatIsNoFileIsListedWithWhatItIs) {
+  TempDir dir;
+  dir.write("01.htm", "page");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.htm").c_str(), 0600), 0);
+  fs::create_directory(dir.path() / "folder.htm");
+  fs::create_symlink("loop.htm", dir.path() / "loop.htm");
+  fs::create_symlink("missing", dir.path() / "gone.htm");
+  fs::create_symlink("folder.htm", dir.path() / "to-folder.htm");
+  // A device of the range kept for local use: never opened, so it needs no driver.
+  const bool device = ::mknod((dir.path() / "device.htm").c_str(), S_IFCHR | 0600, makedev(240, 0)) == 0;
+  const PageListing listing = listPageFiles(dir.path());
+  ASSERT_EQ(listing.pages, std::vector<fs::path>{dir.path() / "01.htm"});
+  std::vector<std::string> skipped;
+  for (const SkippedEntry& entry : listing.skipped)
+    skipped.push_back(entry.path.filename().string() + ": " + entry.reason);
+  std::vector<std::string> expected{"fifo.htm: a FIFO, not a chapter page", "folder.htm: a folder, not a chapter page",
+                                    "gone.htm: a link to nothing", "loop.htm: a loop of links",
+                                    "to-folder.htm: a folder, not a chapter page"};
+  if (device) expected.insert(expected.begin(), "device.htm: a device, not a chapter page");
+  EXPECT_EQ(skipped, expected);
 }
 
 TEST(FileNames, MissingFolderIsAnErrorNamingIt) {

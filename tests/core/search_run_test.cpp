@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "fixture_pages.h"
 #include "library/cp1251.h"
 #include "recording_sink.h"
@@ -150,6 +152,23 @@ TEST_F(SearchRunTest, UnreadablePageStopsWithItsPath) {
   EXPECT_NE(outcome.message.find("011MO002.htm"), std::string::npos) << outcome.message;
 }
 
+TEST_F(SearchRunTest, EntriesThatAreNoPagesAreReportedAndTheSearchGoesOn) {
+  // Genesis 1 stays a page; between it and Genesis 2 stand entries that are
+  // no pages. None is opened: nobody ever writes into the FIFO.
+  const std::filesystem::path book = library_ / "01_1MO";
+  ASSERT_EQ(::mkfifo((book / "011MO001a.htm").c_str(), 0600), 0);
+  std::filesystem::create_symlink("011MO001a.htm", book / "011MO001b.htm");  // a link to the FIFO
+  std::filesystem::create_symlink("nothing.htm", book / "011MO001c.htm");
+  std::filesystem::create_symlink("011MO001d.htm", book / "011MO001d.htm");
+  std::filesystem::create_directory(book / "011MO001e.htm");
+  const SearchOutcome outcome = run(only({0}), must("небо"));
+  EXPECT_EQ(outcome.status, Status::Completed);
+  EXPECT_EQ(outcome.hits, 2);  // in Genesis 1 and 2
+  EXPECT_EQ(sink_.skipped, (Lines{"011MO001a.htm: a FIFO, not a chapter page",
+                                  "011MO001b.htm: a FIFO, not a chapter page", "011MO001c.htm: a link to nothing",
+                                  "011MO001d.htm: a loop of links", "011MO001e.htm: a folder, not a chapter page"}));
+}
+
 TEST_F(SearchRunTest, PageNameWithoutChapterNumberStopsQuotingIt) {
   dir_.write("Biblija/08_RUT/08RUTx1y.htm", chapterPage({verseLine(1, "Рута")}));
   const SearchOutcome outcome = run(only({7}), must("Рута"));
@@ -167,6 +186,13 @@ TEST_F(SearchRunTest, StopsAfterTheHitThatPassesTheLineLimit) {
   EXPECT_EQ(outcome.message, "Previse pronadjenih podataka po zadatom kriterijumu !");
   EXPECT_EQ(sink_.lines.size(), 32703u);  // 10,901 hits of three lines each
   EXPECT_TRUE(sink_.pages.empty());       // the page never finished
+
+  // A sink that keeps no lines, as one that counts, gets every hit.
+  RecordingSink counting;
+  counting.keepLines = false;
+  const SearchOutcome counted = runSearch(library_, only({65}), must("ред"), 72, counting);
+  EXPECT_EQ(counted.status, Status::Completed);
+  EXPECT_EQ(counted.hits, 11000);
 }
 
 TEST_F(SearchRunTest, EmptyVerseTextGivesReferenceAndEmptyLineOnly) {

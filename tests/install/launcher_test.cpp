@@ -54,14 +54,14 @@ class Launcher : public ::testing::Test {
     return files;
   }
 
-  // Runs the launcher with HOME set and XDG_DATA_HOME as given (unset when
-  // empty); returns its exit status, output in out_ and err_.
-  int launch(const fs::path& xdgDataHome, const fs::path& launcher = {}) {
+  // Runs the launcher from workingFolder with HOME set and XDG_DATA_HOME as
+  // given (unset when empty); returns its exit status, output in out_ and err_.
+  int launch(const fs::path& xdgDataHome, const fs::path& launcher = {}, const fs::path& workingFolder = "/") {
     const fs::path out = tree_.path() / "out";
     const fs::path err = tree_.path() / "err";
     const std::string xdg = xdgDataHome.empty() ? "" : "XDG_DATA_HOME='" + xdgDataHome.string() + "' ";
     const int status =
-        runShell("cd / && umask 022 && env -u XDG_DATA_HOME HOME='" + home().string() + "' " + xdg + "'" +
+        runShell("cd '" + workingFolder.string() + "' && umask 022 && env -u XDG_DATA_HOME HOME='" + home().string() + "' " + xdg + "'" +
                  (launcher.empty() ? root() / "bin/versokalmin" : launcher).string() + "' > '" + out.string() +
                  "' 2> '" + err.string() + "'");
     out_ = readAll(out);
@@ -91,6 +91,15 @@ TEST_F(Launcher, WithoutALibraryRunsInAPrivateUserFolderAndSaysTheProgramWillOff
     expectMovieLinks(folder);
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Biblija")));
   }
+}
+
+TEST_F(Launcher, ARelativeXdgDataHomeIsIgnored) {
+  // Started in the tree, "data" would name the folder xdg() stands for.
+  EXPECT_EQ(launch("data", {}, tree_.path()), 7);
+  const fs::path folder = home() / ".local/share/versokalmin";
+  EXPECT_EQ(out_, folder.string() + "\ninstalled movie\n");
+  expectMovieLinks(folder);
+  EXPECT_FALSE(fs::exists(xdg()));
 }
 
 TEST_F(Launcher, TheAdministratorsLibraryIsReadThroughALinkInTheUserFolder) {

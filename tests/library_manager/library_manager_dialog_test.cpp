@@ -8,6 +8,7 @@
 
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,7 +45,7 @@ QStringList column(const QTreeWidget& list, int index) {
 
 class ManagerTest : public ::testing::Test {
  protected:
-  void TearDown() override { programSettings().clear(); }
+  void TearDown() override { QFile::remove(programSettingsFile()); }
 
   fs::path library() const { return folder.path() / "Biblija"; }
 
