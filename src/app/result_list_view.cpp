@@ -11,6 +11,11 @@
 #include "selection/result_model.h"
 
 namespace biblija {
+namespace {
+
+constexpr int kDesignFontHeight = 12;
+
+}  // namespace
 
 ListRowDelegate::ListRowDelegate(int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
@@ -45,14 +50,23 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&)
 
 ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
   setFrameShape(QFrame::NoFrame);
-  setFont(arialFont(12));
+  setFont(arialFont(kDesignFontHeight));
   setBaseColor(*this, kFieldBackground);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setFocusPolicy(Qt::ClickFocus);  // the Tab key passes the list by
-  setItemDelegate(new ListRowDelegate(kRowHeight, this));
+  rows_ = new ListRowDelegate(kRowHeight, this);
+  setItemDelegate(rows_);
+}
+
+void ResultListView::setTextSize(int percent) {
+  textSize_ = percent;
+  rowHeight_ = (kRowHeight * percent + 50) / 100;
+  setFont(arialFont((kDesignFontHeight * percent + 50) / 100));
+  rows_->setRowHeight(rowHeight_);
+  doItemsLayout();
 }
 
 void ResultListView::mousePressEvent(QMouseEvent* event) {

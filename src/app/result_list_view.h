@@ -1,5 +1,5 @@
 #pragma once
-// The result list ListBox1: fixed 15-pixel rows, each line's text as a single
+// The result list ListBox1: 15-pixel rows at the design text size, each line's text as a single
 // line 2 pixels from the row's left edge, extended multi-selection, and no
 // stop for the Tab key.
 #include <QListView>
@@ -15,6 +15,7 @@ class ListRowDelegate : public QStyledItemDelegate {
 
  public:
   ListRowDelegate(int rowHeight, QObject* parent);
+  void setRowHeight(int rowHeight) { rowHeight_ = rowHeight; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -27,8 +28,9 @@ class ResultListView : public QListView {
   Q_OBJECT
 
  public:
+  // At the design text size: rows of 15 pixels, and characters of the
+  // list's font taken as 7 pixels wide.
   static constexpr int kRowHeight = 15;
-  // Characters of the list's font are taken as 7 pixels wide.
   static constexpr int kCharacterWidth = 7;
 
   explicit ResultListView(QWidget* parent = nullptr);
@@ -37,8 +39,14 @@ class ResultListView : public QListView {
   // the event loop (the search runs without returning to it).
   void showNewRowsNow();
 
+  // The text size in percent of the design size: the font, the rows and the
+  // width of a character grow with it.
+  void setTextSize(int percent);
+  int textSize() const { return textSize_; }
+  int rowHeight() const { return rowHeight_; }
+
   // How many characters a line of the list holds: the width search results wrap at.
-  int charactersPerLine() const { return width() / kCharacterWidth; }
+  int charactersPerLine() const { return width() * 100 / (kCharacterWidth * textSize_); }
   bool isEmpty() const { return model()->rowCount() == 0; }
   // The line with the list's focus mark; a list never moved in has it on its first line.
   QModelIndex markedLine() const { return currentIndex().isValid() ? currentIndex() : model()->index(0, 0); }
@@ -60,6 +68,11 @@ class ResultListView : public QListView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  ListRowDelegate* rows_;
+  int textSize_ = 100;
+  int rowHeight_ = kRowHeight;
 };
 
 }  // namespace biblija
