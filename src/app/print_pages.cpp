@@ -55,8 +55,11 @@ bool printPages(QTextDocument& text, const QString& title, QPagedPaintDevice& de
 
     painter.save();
     painter.translate(0, band - page * body.height());
-    context.clip = QRectF(QPointF(0, page * body.height()), body);
-    painter.setClipRect(context.clip);
+    const QRectF shown(QPointF(0, page * body.height()), body);
+    painter.setClipRect(shown);
+    // A paragraph moved to the next page begins on this one: the lines that
+    // begin at the page's lower edge are not drawn here, not even clipped.
+    context.clip = shown.adjusted(0, 0, 0, -1);
     text.documentLayout()->draw(&painter, context);
     painter.restore();
     if (pageDone && !pageDone(page + 1, pages)) return false;

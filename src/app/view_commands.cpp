@@ -92,7 +92,11 @@ ViewCommands::ViewCommands(TForm1& form)
   for (QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2),
                          static_cast<QWidget*>(form.Panel3)})
     panel->installEventFilter(this);
-  connect(&browser, &QTextBrowser::sourceChanged, this, &ViewCommands::updateActions);
+  // The browser's source() is still the page before while it tells of the new one.
+  connect(&browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
+    shownPage_ = page;
+    updateActions();
+  });
   updateActions();
 }
 
@@ -199,7 +203,7 @@ void ViewCommands::updateActions() {
   for (QAction* size : {larger_, smaller_, designSize_}) size->setEnabled(shownText().has_value());
   nextChapter_->setEnabled(reading && browser.hasChapter(ChapterStep::Next));
   previousChapter_->setEnabled(reading && browser.hasChapter(ChapterStep::Previous));
-  printChapter_->setEnabled(reading && browser.source().isValid());
+  printChapter_->setEnabled(reading && shownPage_.isValid());
   chapterPdf_->setEnabled(printChapter_->isEnabled());
 }
 

@@ -6,6 +6,7 @@
 // carries the verses' reference; printing and PDF files of the chapter and
 // of the result list (the latter in the "Rezultat" menu).
 #include <QObject>
+#include <QUrl>
 
 #include "app/print_commands.h"
 #include "app/text_size.h"
@@ -59,6 +60,7 @@ class ViewCommands : public QObject {
   QAction* printChapter_;
   QAction* chapterPdf_;
   QAction* copy_ = nullptr;
+  QUrl shownPage_;  // the reader's page
   int wheelTurn_ = 0;  // the part of a wheel step not yet taken
 };
 

@@ -69,7 +69,9 @@ QString verseReference(const ChapterPlace& place, int firstVerse, int lastVerse)
 }
 
 QString textWithReference(const QTextCursor& selection, const std::optional<ChapterPlace>& place) {
-  QString text = selection.selection().toPlainText();
+  // The blank that the page's line break leaves after a paragraph stays out.
+  static const QRegularExpression blanksAtLineEnds(QStringLiteral("[ \\t]+(?=\\n|$)"));
+  QString text = selection.selection().toPlainText().remove(blanksAtLineEnds);
   if (!place) return text;
   const QTextDocument& document = *selection.document();
   const int start = selection.selectionStart();
