@@ -90,6 +90,7 @@ void PrintCommands::print(QTextDocument& text, const QString& title) {
   printer.setCreator(QStringLiteral("Versokalmin Biblije"));
   setPrintMargins(printer);
   QPrintDialog dialog(&printer, window_);
+  dialog.setMinMax(1, layOutPages(text, printer));
   if (dialog.exec() != QDialog::Accepted) return;
   PrintProgress progress(window_);
   if (!printPages(text, title, printer, progress.pageDone()) && printer.printerState() == QPrinter::Error)

@@ -18,7 +18,19 @@ QFont marginFont() {
   return font;
 }
 
+// The bands above and below the text on each page: a head line, a rule and
+// a gap above it; a gap and the page number below it.
+double bandHeight(const QFontMetricsF& metrics) { return metrics.height() * 2.5; }
+
 }  // namespace
+
+int layOutPages(QTextDocument& text, QPagedPaintDevice& device) {
+  const QFontMetricsF metrics(marginFont(), &device);
+  text.documentLayout()->setPaintDevice(&device);
+  text.setDocumentMargin(0);
+  text.setPageSize(QSizeF(device.width(), device.height() - 2 * bandHeight(metrics)));
+  return text.pageCount();
+}
 
 void setPrintMargins(QPagedPaintDevice& device) {
   device.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
@@ -31,18 +43,19 @@ bool printPages(QTextDocument& text, const QString& title, QPagedPaintDevice& de
   const QFontMetricsF metrics(font, &device);
   const double width = device.width();
   const double lineHeight = metrics.height();
-  // A head line, a rule and a gap above the text; a gap and the page number below it.
-  const double band = lineHeight * 2.5;
-  const QSizeF body(width, device.height() - 2 * band);
+  const double band = bandHeight(metrics);
+  const int pages = layOutPages(text, device);
+  const QSizeF body = text.pageSize();
+  const QPageRanges wanted = device.pageRanges();
+  QList<int> printed;
+  for (int page = 0; page < pages; ++page)
+    if (wanted.isEmpty() || wanted.contains(page + 1)) printed.append(page);
 
-  text.documentLayout()->setPaintDevice(&device);
-  text.setDocumentMargin(0);
-  text.setPageSize(body);
-  const int pages = text.pageCount();
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, Qt::black);
-  for (int page = 0; page < pages; ++page) {
-    if (page > 0 && !device.newPage()) return false;
+  for (qsizetype i = 0; i < printed.size(); ++i) {
+    const int page = printed[i];
+    if (i > 0 && !device.newPage()) return false;
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -62,7 +75,7 @@ bool printPages(QTextDocument& text, const QString& title, QPagedPaintDevice& de
     context.clip = shown.adjusted(0, 0, 0, -1);
     text.documentLayout()->draw(&painter, context);
     painter.restore();
-    if (pageDone && !pageDone(page + 1, pages)) return false;
+    if (pageDone && !pageDone(int(i) + 1, int(printed.size()))) return false;
   }
   return painter.end();
 }

@@ -4,6 +4,7 @@
 // keeps, black text on white paper.
 #include <functional>
 
+#include <QPageRanges>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -18,9 +19,12 @@ void setPrintMargins(QPagedPaintDevice& device);
 // stops the printing.
 using PageDone = std::function<bool(int done, int total)>;
 
-// Lays the text out for the device's pages and paints it, page by page. The
-// document is laid out anew for the device. False when the device could not
-// be painted on or pageDone stopped it.
+// Lays the text out for the device's pages: the number of pages it takes.
+int layOutPages(QTextDocument& text, QPagedPaintDevice& device);
+
+// Lays the text out for the device's pages and paints them, page by page:
+// all of them, or those the device's page ranges name (from a print dialog).
+// False when the device could not be painted on or pageDone stopped it.
 bool printPages(QTextDocument& text, const QString& title, QPagedPaintDevice& device,
                 const PageDone& pageDone = {});
 

@@ -1,6 +1,7 @@
 #include "app/result_list_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,17 @@ constexpr int kDesignFontHeight = 12;
 
 }  // namespace
 
+QString fittedReferenceLine(const QString& line, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(line) <= room) return line;
+  qsizetype blanks = 0;
+  while (blanks < line.size() && line[blanks] == QLatin1Char(' ')) ++blanks;
+  const QString name = line.mid(blanks);
+  const int nameWidth = metrics.horizontalAdvance(name);
+  if (nameWidth > room) return metrics.elidedText(name, Qt::ElideLeft, room);
+  const qsizetype kept = qMin<qsizetype>(blanks, (room - nameWidth) / metrics.horizontalAdvance(QLatin1Char(' ')));
+  return QString(kept, QLatin1Char(' ')) + name;
+}
+
 ListRowDelegate::ListRowDelegate(int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
 
@@ -30,7 +42,9 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);
   const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
-  drawEmphasisedLine(*painter, textRect, index.data(Qt::DisplayRole).toString(),
+  QString text = index.data(Qt::DisplayRole).toString();
+  if (index.data(BookRowRole).toInt() >= 0) text = fittedReferenceLine(text, QFontMetrics(option.font), textRect.width());
+  drawEmphasisedLine(*painter, textRect, text,
                      index.data(MatchedPartsRole).value<QList<int>>(),
                      selected ? option.palette.color(group, QPalette::HighlightedText) : kMatchColour);
   painter->restore();

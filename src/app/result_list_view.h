@@ -5,11 +5,19 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
+class QFontMetrics;
+
 namespace biblija {
+
+// A reference line as a row of `room` pixels shows it: as it is when it fits;
+// otherwise its leading blanks give way, as many as needed, and when the
+// name is still too long its beginning does, so that the chapter and verse
+// stay in view ("…по Јовану, глава 3, 16.").
+QString fittedReferenceLine(const QString& line, const QFontMetrics& metrics, int room);
 
 // Draws one line of a list row as the window's lists do: plain text, no
 // access-key processing, highlight colours when selected, a focus frame on
-// the row with the keyboard focus.
+// the row with the keyboard focus; a reference line fitted to the row.
 class ListRowDelegate : public QStyledItemDelegate {
   Q_OBJECT
 

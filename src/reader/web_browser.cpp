@@ -49,8 +49,15 @@ void WebBrowser::setMatchQuery(const Query& query) { matchQuery_ = query; }
 void WebBrowser::setTextScale(double factor) {
   if (factor == textScale_) return;
   if (textScale_ == 1.0) designFont_ = font();
-  // The text at the top of the view stays there.
-  const int topPosition = cursorForPosition(QPoint(0, 0)).position();
+  // The text that stays where it is in the view: the marked verse when it is
+  // in view, the top line otherwise.
+  QTextCursor kept = cursorForPosition(QPoint(0, 0));
+  if (const QList<ExtraSelection> marks = extraSelections(); !marks.isEmpty()) {
+    QTextCursor verse(document());
+    verse.setPosition(marks.constFirst().cursor.selectionStart());
+    if (viewport()->rect().intersects(cursorRect(verse))) kept = verse;
+  }
+  const int keptAt = cursorRect(kept).top();
   textScale_ = factor;
   QFont scaled = designFont_;
   if (designFont_.pixelSize() > 0)
@@ -59,9 +66,7 @@ void WebBrowser::setTextScale(double factor) {
     scaled.setPointSizeF(designFont_.pointSizeF() * factor);
   setFont(factor == 1.0 ? designFont_ : scaled);
   scaleDocumentText(*document(), factor);
-  QTextCursor top(document());
-  top.setPosition(topPosition);
-  verticalScrollBar()->setValue(cursorRect(top).top() + verticalScrollBar()->value());
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(kept).top() - keptAt);
 }
 
 bool WebBrowser::hasChapter(ChapterStep step) const { return !chapterLink(*document(), step).isEmpty(); }

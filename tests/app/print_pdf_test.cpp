@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -75,6 +76,25 @@ TEST(PdfFile, PagesCarryTheTitleAndTheirNumbersOnWhitePaper) {
       dark += grey < 160;
     }
   EXPECT_GT(dark, 500);
+}
+
+TEST(PdfFile, OnlyThePagesAskedForArePrinted) {
+  if (!havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const TempDir dir;
+  const QString path = QString::fromStdString((dir.path() / "pages.pdf").string());
+  const auto text = longText();
+  {
+    QPdfWriter pdf(path);
+    setPrintMargins(pdf);
+    QPageRanges ranges;
+    ranges.addPage(2);
+    pdf.setPageRanges(ranges);
+    ASSERT_TRUE(printPages(*text, QStringLiteral("Т"), pdf));
+  }
+  const QStringList pages = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(QString(pages[0]).remove(QLatin1Char(' ')).contains(QStringLiteral("2/"))) << pages[0].toStdString();
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Ред 1\n")));
 }
 
 TEST(PdfFile, AFailedOrStoppedWriteLeavesTheOldFileAsItWas) {

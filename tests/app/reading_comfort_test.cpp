@@ -18,6 +18,7 @@
 #include "app/result_list_view.h"
 #include "builder/build_pages.h"
 #include "controls/program_settings.h"
+#include "controls/window_style.h"
 #include "library/catalogue.h"
 #include "library/cp1251.h"
 #include "reader/web_browser.h"
@@ -316,6 +317,27 @@ TEST_F(ReadingComfortTest, PdfOfTheChapterAndOfTheResultsHoldTheirVersesAndRefer
   const QString selectedText = pdfText(selected + ".pdf");
   EXPECT_TRUE(inOrder(selectedText, {QStringLiteral("Јер Богу тако"), QStringLiteral("глава 3, 16.")}));
   EXPECT_FALSE(selectedText.contains(QStringLiteral("Стих 1 о")));
+}
+
+TEST(FittedReferenceLine, LeadingBlanksGiveWayFirstThenTheBeginningOfTheName) {
+  const QFontMetrics metrics(arialFont(36));
+  const QString name = QStringLiteral("Свето Јеванђеље по Јовану, глава 3, 16.");
+  const QString line = QString(23, QLatin1Char(' ')) + name;
+  const int nameWidth = metrics.horizontalAdvance(name);
+  const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  struct Case {
+    int room;
+    QString shown;
+  };
+  const Case cases[] = {
+      {metrics.horizontalAdvance(line), line},
+      {nameWidth + 5 * blank, QString(5, QLatin1Char(' ')) + name},
+      {nameWidth, name},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fittedReferenceLine(line, metrics, c.room), c.shown) << c.room;
+  const QString elided = fittedReferenceLine(line, metrics, nameWidth / 2);
+  EXPECT_TRUE(elided.endsWith(QStringLiteral("глава 3, 16."))) << elided.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(elided), nameWidth / 2);
 }
 
 }  // namespace
