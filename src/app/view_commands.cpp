@@ -104,14 +104,14 @@ QMenu* ViewCommands::readerMenu(QAction* showVerse) {
   auto* menu = new QMenu(&form_);
   menu->setObjectName(QStringLiteral("PopupMenu3"));
   WebBrowser& browser = *form_.Panel2->WebBrowser1;
-  copy_ = menu->addAction(QStringLiteral("&Iskopiraj"));
-  copy_->setObjectName(QStringLiteral("IskopirajTekst1"));
-  copy_->setShortcut(QKeySequence::Copy);  // shown only: the browser copies on its own keys
-  copy_->setShortcutContext(Qt::WidgetShortcut);
-  copy_->setEnabled(false);
-  connect(copy_, &QAction::triggered, this,
+  QAction* copy = menu->addAction(QStringLiteral("&Iskopiraj"));
+  copy->setObjectName(QStringLiteral("IskopirajTekst1"));
+  copy->setShortcut(QKeySequence::Copy);  // shown only: the browser copies on its own keys
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  copy->setEnabled(false);
+  connect(copy, &QAction::triggered, this,
           [&browser] { QGuiApplication::clipboard()->setText(browser.selectedTextWithReference()); });
-  connect(&browser, &QTextBrowser::copyAvailable, copy_, &QAction::setEnabled);
+  connect(&browser, &QTextBrowser::copyAvailable, copy, &QAction::setEnabled);
   menu->addAction(showVerse);
   menu->addSeparator();
   menu->addActions({nextChapter_, previousChapter_});

@@ -5,6 +5,8 @@
 // and after in the reader; the reader's context menu with its copy that
 // carries the verses' reference; printing and PDF files of the chapter and
 // of the result list (the latter in the "Rezultat" menu).
+#include <optional>
+
 #include <QObject>
 #include <QUrl>
 
@@ -30,14 +32,13 @@ class ViewCommands : public QObject {
   // steps and the chapter's printing.
   QMenu* readerMenu(QAction* showVerse);
 
-  void largerText();
-  void smallerText();
-  void designSizeText();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void largerText();
+  void smallerText();
+  void designSizeText();
   // The text the size commands change: the reader's or the list's, whichever
   // the window shows; none in the information mode.
   std::optional<TextSizeOf> shownText() const;
@@ -59,7 +60,6 @@ class ViewCommands : public QObject {
   QAction* previousChapter_;
   QAction* printChapter_;
   QAction* chapterPdf_;
-  QAction* copy_ = nullptr;
   QUrl shownPage_;  // the reader's page
   int wheelTurn_ = 0;  // the part of a wheel step not yet taken
 };

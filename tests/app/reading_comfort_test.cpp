@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -273,6 +275,14 @@ TEST_F(ReadingComfortTest, CopiedReaderTextCarriesTheReferenceOfItsVerses) {
     trigger("IskopirajTekst1");  // the reader's context menu
     EXPECT_EQ(QApplication::clipboard()->text(), c.copied);
   }
+  // The reader's context menu begins with its copy.
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), browser().viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(browser().viewport(), &click);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().constFirst(), control<QAction>("IskopirajTekst1"));
+  menu->close();
+
   // The heading alone is no verse.
   select(0, 5);
   ctrlKey(Qt::Key_C);
