@@ -16,6 +16,7 @@ class InfoPanel;
 class ReaderPanel;
 class SearchPanel;
 class ToolBar;
+class ViewCommands;
 }  // namespace biblija
 
 class TForm1 : public QMainWindow {
@@ -44,6 +45,7 @@ class TForm1 : public QMainWindow {
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
   QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
+  biblija::ViewCommands* Prikaz1;  // the "Prikaz" menu: text size, chapters, printing
 
   // Program start and modes.
   void ShowMode(QWidget* panel);
@@ -87,6 +89,10 @@ class TForm1 : public QMainWindow {
   void Button6Click();
   void Button7Click();
   void Iskopiraj1Click();
+
+  // The result list's letters changed size: its lines are wrapped anew to
+  // its new number of characters per line, the current hit kept in view.
+  void RewrapResults();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -16,6 +16,7 @@
 #include "app/result_list_view.h"
 #include "app/search_panel.h"
 #include "app/tool_bar.h"
+#include "app/view_commands.h"
 #include "reader/shockwave_flash.h"
 #include "reader/web_browser.h"
 #include "selection/check_list_box.h"
@@ -84,6 +85,7 @@ void TForm1::bindMainMenu() {
                {"Obrisiselektovaneknjige1", "Obrisi selekciju", &TForm1::Button4Click, Qt::Key_F10},
                {"SelektujStariZavet1", "Selektuj Stari Zavet", &TForm1::Button5Click, Qt::Key_F11},
                {"SelektujNoviZavet1", "Selektuj Novi Zavet  ", &TForm1::Button3Click, Qt::Key_F12}});
+  Prikaz1 = new ViewCommands(*this);
   assignAccessKeys(bar);
 }
 
@@ -138,7 +140,7 @@ void TForm1::bindContextMenus() {
 
   giveContextMenu(*Panel1->ListBox1, PopupMenu1);
   giveContextMenu(*Panel2, PopupMenu1);
-  Panel2->WebBrowser1->setPopupMenu(PopupMenu1);
+  Panel2->WebBrowser1->setPopupMenu(Prikaz1->readerMenu(showVerse));
   Panel1->CheckListBox1->setPopupMenu(PopupMenu2);
 }
 

@@ -1,6 +1,7 @@
 #include "app/result_list_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,22 @@
 #include "selection/result_model.h"
 
 namespace biblija {
+namespace {
+
+constexpr int kDesignFontHeight = 12;
+
+}  // namespace
+
+QString fittedReferenceLine(const QString& line, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(line) <= room) return line;
+  qsizetype blanks = 0;
+  while (blanks < line.size() && line[blanks] == QLatin1Char(' ')) ++blanks;
+  const QString name = line.mid(blanks);
+  const int nameWidth = metrics.horizontalAdvance(name);
+  if (nameWidth > room) return metrics.elidedText(name, Qt::ElideLeft, room);
+  const qsizetype kept = qMin<qsizetype>(blanks, (room - nameWidth) / metrics.horizontalAdvance(QLatin1Char(' ')));
+  return QString(kept, QLatin1Char(' ')) + name;
+}
 
 ListRowDelegate::ListRowDelegate(int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
@@ -25,7 +42,9 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);
   const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
-  drawEmphasisedLine(*painter, textRect, index.data(Qt::DisplayRole).toString(),
+  QString text = index.data(Qt::DisplayRole).toString();
+  if (index.data(BookRowRole).toInt() >= 0) text = fittedReferenceLine(text, QFontMetrics(option.font), textRect.width());
+  drawEmphasisedLine(*painter, textRect, text,
                      index.data(MatchedPartsRole).value<QList<int>>(),
                      selected ? option.palette.color(group, QPalette::HighlightedText) : kMatchColour);
   painter->restore();
@@ -45,14 +64,23 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&)
 
 ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
   setFrameShape(QFrame::NoFrame);
-  setFont(arialFont(12));
+  setFont(arialFont(kDesignFontHeight));
   setBaseColor(*this, kFieldBackground);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setFocusPolicy(Qt::ClickFocus);  // the Tab key passes the list by
-  setItemDelegate(new ListRowDelegate(kRowHeight, this));
+  rows_ = new ListRowDelegate(kRowHeight, this);
+  setItemDelegate(rows_);
+}
+
+void ResultListView::setTextSize(int percent) {
+  textSize_ = percent;
+  rowHeight_ = (kRowHeight * percent + 50) / 100;
+  setFont(arialFont((kDesignFontHeight * percent + 50) / 100));
+  rows_->setRowHeight(rowHeight_);
+  doItemsLayout();
 }
 
 void ResultListView::mousePressEvent(QMouseEvent* event) {

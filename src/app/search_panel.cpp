@@ -152,7 +152,7 @@ void SearchPanel::layOut() {
 
   const int listHeight = std::max(0, h - kListTop - kListBottomGap);
   ListBox1->resize(std::max(0, w - kListLeft - kListRightGap),
-                   listHeight / ResultListView::kRowHeight * ResultListView::kRowHeight);
+                   listHeight / ListBox1->rowHeight() * ListBox1->rowHeight());
 
   CheckListBox1->setGeometry(w - kBooksRightGap - kBooksWidth, kBooksTop, kBooksWidth,
                              std::max(0, h - kBooksTop - kBooksBottomGap));

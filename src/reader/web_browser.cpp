@@ -2,11 +2,15 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 
+#include "reader/document_zoom.h"
 #include "reader/local_page.h"
 #include "reader/match_emphasis.h"
+#include "reader/verse_reference.h"
 
 namespace biblija {
 namespace {
@@ -23,7 +27,10 @@ QTextBlock paragraphWithAnchor(const QTextDocument& document, const QString& anc
 
 WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
   // Every page change comes here, also the history's, which passes doSetSource by.
-  connect(this, &QTextBrowser::sourceChanged, this, &WebBrowser::markShownPage);
+  connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& address) {
+    if (textScale_ != 1.0) scaleDocumentText(*document(), textScale_);
+    markShownPage(address);
+  });
 }
 
 void WebBrowser::Navigate(const QString& address) {
@@ -38,6 +45,50 @@ void WebBrowser::Navigate(const QString& address) {
 void WebBrowser::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
 void WebBrowser::setMatchQuery(const Query& query) { matchQuery_ = query; }
+
+void WebBrowser::setTextScale(double factor) {
+  if (factor == textScale_) return;
+  if (textScale_ == 1.0) designFont_ = font();
+  // The text that stays where it is in the view: the marked verse when it is
+  // in view, the top line otherwise.
+  QTextCursor kept = cursorForPosition(QPoint(0, 0));
+  if (const QList<ExtraSelection> marks = extraSelections(); !marks.isEmpty()) {
+    QTextCursor verse(document());
+    verse.setPosition(marks.constFirst().cursor.selectionStart());
+    if (viewport()->rect().intersects(cursorRect(verse))) kept = verse;
+  }
+  const int keptAt = cursorRect(kept).top();
+  textScale_ = factor;
+  QFont scaled = designFont_;
+  if (designFont_.pixelSize() > 0)
+    scaled.setPixelSize(qMax(1, qRound(designFont_.pixelSize() * factor)));
+  else
+    scaled.setPointSizeF(designFont_.pointSizeF() * factor);
+  setFont(factor == 1.0 ? designFont_ : scaled);
+  scaleDocumentText(*document(), factor);
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(kept).top() - keptAt);
+}
+
+bool WebBrowser::hasChapter(ChapterStep step) const { return !chapterLink(*document(), step).isEmpty(); }
+
+bool WebBrowser::goToChapter(ChapterStep step) {
+  const QString link = chapterLink(*document(), step);
+  if (link.isEmpty()) return false;
+  setSource(source().resolved(QUrl(link)));
+  return true;
+}
+
+QString WebBrowser::selectedTextWithReference() const {
+  const std::optional<ChapterPlace> place =
+      source().isLocalFile() ? chapterOfPage(source().toLocalFile()) : std::nullopt;
+  return textWithReference(textCursor(), place);
+}
+
+QMimeData* WebBrowser::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(selectedTextWithReference());
+  return data;
+}
 
 QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   const QUrl url = name.isRelative() ? source().resolved(name) : name;

@@ -3,9 +3,11 @@
 // regard to letter case and decoded by their charset, scrolled to the anchor
 // of the address with that verse marked, follows the links between them and
 // goes back and forward through them (Alt+Left, Alt+Right, the mouse's side
-// buttons).
+// buttons), steps to the chapter before and after, shows its text larger or
+// smaller, and copies selected verses with their reference.
 #include <QTextBrowser>
 
+#include "reader/chapter_links.h"
 #include "search/query.h"
 
 class QMenu;
@@ -32,8 +34,23 @@ class WebBrowser : public QTextBrowser {
   // next page shown on.
   void setMatchQuery(const Query& query);
 
+  // Shows every page with its text sizes times factor (1: as the page sets them).
+  void setTextScale(double factor);
+  double textScale() const { return textScale_; }
+
+  // Whether the page shown links the chapter before or after it.
+  bool hasChapter(ChapterStep step) const;
+  // Shows that chapter, as its link in the page's foot would; false when the
+  // page has no such link.
+  bool goToChapter(ChapterStep step);
+
+  // The selected text with the reference of the verses it covers
+  // (textWithReference), as Ctrl+C copies it.
+  QString selectedTextWithReference() const;
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
+  QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -46,6 +63,8 @@ class WebBrowser : public QTextBrowser {
 
   QMenu* popupMenu_ = nullptr;
   Query matchQuery_;
+  double textScale_ = 1.0;
+  QFont designFont_;  // for the text whose size the page does not set
 };
 
 }  // namespace biblija

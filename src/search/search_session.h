@@ -2,6 +2,7 @@
 // The request that decides whether to search at all (LastQuery,
 // CriteriaChanged), and the state that outlives one request.
 #include <filesystem>
+#include <optional>
 
 #include "library/catalogue.h"
 #include "search/query.h"
@@ -23,9 +24,24 @@ class SearchSession {
   SearchOutcome request(const std::filesystem::path& libraryFolder, const BookChecks& checks,
                         const Query& query, int wrapWidth, SearchSink& sink);
 
+  // Runs the search whose lines the list shows once more, with its own
+  // query and books, wrapped to another width (the list's letters changed
+  // size). NotSearched when nothing was searched yet. LastQuery and the flag
+  // stay as they are.
+  SearchOutcome repeatShown(const std::filesystem::path& libraryFolder, int wrapWidth, SearchSink& sink);
+
  private:
+  SearchOutcome run(const std::filesystem::path& libraryFolder, const BookChecks& checks, const Query& query,
+                    int wrapWidth, SearchSink& sink);
+
   Query lastQuery_;
   bool criteriaChanged_ = true;
+  // The query and books of the last run, whatever its outcome: what the list shows.
+  struct Run {
+    Query query;
+    BookChecks checks;
+  };
+  std::optional<Run> shown_;
 };
 
 }  // namespace biblija

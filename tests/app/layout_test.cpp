@@ -194,6 +194,17 @@ TEST_F(MenuTest, MainMenuItemsHaveTheirCaptionsAndFunctionKeys) {
       {"Obrisiselektovaneknjige1", "Obrisi selekciju", QKeySequence(Qt::Key_F10)},
       {"SelektujStariZavet1", "Selektuj Stari Zavet", QKeySequence(Qt::Key_F11)},
       {"SelektujNoviZavet1", "Selektuj Novi Zavet  ", QKeySequence(Qt::Key_F12)},
+      {"StampajRezultat1", "Stampaj rezultat...", {}},
+      {"StampajIzbor1", "Stampaj izbor...", {}},
+      {"RezultatPdf1", "Sacuvaj rezultat kao PDF...", {}},
+      {"IzborPdf1", "Sacuvaj izbor kao PDF...", {}},
+      {"VeceSlovo1", "Vece slovo", QKeySequence(QKeySequence::ZoomIn)},
+      {"ManjeSlovo1", "Manje slovo", QKeySequence(QKeySequence::ZoomOut)},
+      {"ObicnoSlovo1", "Obicna velicina slova", QKeySequence(Qt::CTRL | Qt::Key_0)},
+      {"SledecaGlava1", "Sledeca glava", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+      {"PrethodnaGlava1", "Prethodna glava", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+      {"StampajGlavu1", "Stampaj glavu...", QKeySequence(QKeySequence::Print)},
+      {"GlavaPdf1", "Sacuvaj glavu kao PDF...", {}},
   };
   for (const auto& [name, text, key] : items) {
     EXPECT_EQ(caption(*action(name)), QString::fromLatin1(text)) << name;
@@ -202,7 +213,8 @@ TEST_F(MenuTest, MainMenuItemsHaveTheirCaptionsAndFunctionKeys) {
   }
   QStringList menus;
   for (const QAction* menu : form->menuBar()->actions()) menus << caption(*menu);
-  EXPECT_EQ(menus, QStringList({"Program", "Rezultat", "Selekcija knjiga"}));
+  EXPECT_EQ(menus, QStringList({"Program", "Rezultat", "Selekcija knjiga", "Prikaz"}));
+  EXPECT_EQ(form->menuBar()->findChild<QMenu*>("Izbor1")->actions().constLast(), action("Obrisireci1"));
 }
 
 TEST_F(MenuTest, RightClicksOpenTheContextMenusWithShowVerseInBold) {

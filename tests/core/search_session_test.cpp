@@ -65,5 +65,23 @@ TEST_F(SearchSessionTest, FailedRunKeepsTheLastQueryAndTheFlag) {
   EXPECT_EQ(sink_.clears, 2);
 }
 
+TEST_F(SearchSessionTest, RepeatShownRunsTheShownSearchAgainAtAnotherWidth) {
+  EXPECT_EQ(session_.repeatShown(dir_.path() / "Biblija", 20, sink_).status, Status::NotSearched);
+  EXPECT_EQ(sink_.clears, 0);
+  dir_.write("Biblija/08_RUT/08RUT002.htm",
+             testing::chapterPage({testing::verseLine(3, "Рута рече свекрви својој да иде са њом")}));
+  ASSERT_EQ(request(ruta_), Status::Completed);
+  const std::size_t wide = sink_.lines.size();
+  // Changed fields and books do not change what is repeated.
+  checks_[7] = false;
+  session_.markCriteriaChanged();
+  EXPECT_EQ(session_.repeatShown(dir_.path() / "Biblija", 20, sink_).status, Status::Completed);
+  EXPECT_EQ(sink_.clears, 2);
+  EXPECT_GT(sink_.lines.size(), wide);
+  EXPECT_EQ(sink_.lines.front(), " Рута рече");
+  EXPECT_EQ(session_.lastQuery(), ruta_);
+  EXPECT_TRUE(session_.criteriaChanged());
+}
+
 }  // namespace
 }  // namespace biblija

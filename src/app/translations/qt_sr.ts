@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <!-- Qt's own texts that the window can show (context menus of the fields,
      the help text and the scroll bars, the save dialog and its questions,
-     message box buttons) in Serbian, Latin script without diacritics like
+     message box buttons, the print dialog) in Serbian, Latin script without diacritics like
      the menus. Compiled by lrelease at build time. -->
 <TS version="2.1" language="sr_Latn">
 <context>
@@ -467,6 +467,518 @@ Proverite da li je ime fajla tacno.</translation>
     <message>
         <source>Alias</source>
         <translation>Alijas</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Stampanje</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampaj</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Opcije &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Opcije &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Stampanje u fajl (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Fajl na ovom racunaru</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Upisivanje PDF fajla</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Sve stranice</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Neparne stranice</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Parne stranice</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>S leva na desno, odozgo nadole</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>S leva na desno, odozdo nagore</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>S desna na levo, odozdo nagore</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>S desna na levo, odozgo nadole</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Odozdo nagore, s leva na desno</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Odozdo nagore, s desna na levo</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Odozgo nadole, s leva na desno</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Odozgo nadole, s desna na levo</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 je fascikla.
+Izaberite drugo ime fajla.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>U fajl %1 ne moze da se upisuje.
+Izaberite drugo ime fajla.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 vec postoji.
+Da li zelite da ga zamenite?</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Stampanje u fajl...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Pogresno zadate stranice</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 nije ispravno zadato. Stranice i raspone razdvojite zarezom, raspon zadajte crticom, a rasponi ne smeju da se preklapaju.</translation>
+    </message>
+    <message>
+        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Opcije 'Stranica po listu' i 'Stranice' ne mogu zajedno.
+Iskljucite jednu od njih.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazac</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Primerci</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Sta se stampa</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Sve</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Stranice od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stranice</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Trenutna stranica</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Podesavanja izlaza</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Broj primeraka:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Slozi po primercima</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Obrnutim redom</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcije</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>U boji</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Crno-belo</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Dvostrano stampanje</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Iskljuceno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Povez po duzoj strani</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Povez po kracoj strani</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Stranice:</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Stranice ili rasponi razdvojeni zarezima; raspon su dva broja sa crticom izmedju. Na primer, 3,5-7,9 stampa stranice 3, 5, 6, 7 i 9.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazac</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampac</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ime:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Osobine</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Mesto:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Vrsta:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Fajl:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Osobine stampaca</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Opcije posla</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazac</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Stranica</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Neke opcije se ne slazu. Ispravite ih.</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazac</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papir</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Velicina stranice:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Sirina:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Visina:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Izvor papira:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Polozaj</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Uspravno</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Polozeno</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Obrnuto polozeno</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Obrnuto uspravno</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Margine</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>gornja margina</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>leva margina</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>desna margina</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>donja margina</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Raspored stranica</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Redosled stranica:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Stranica po listu:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Po meri</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetri (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Inci (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Tacke (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pika (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Dido (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Posao</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Upravljanje poslom</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Vreme stampanja:</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Podaci za naplatu:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prvenstvo posla:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Naslovne stranice</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Na pocetku:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Na kraju:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Odmah</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Zadrzi do daljeg</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Danju (06:00 do 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Nocu (18:00 do 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Druga smena (16:00 do 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Treca smena (00:00 do 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Vikend (subota i nedelja)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>U zadato vreme</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Nijedna</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Obicna</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Neoznaceno</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Poverljivo</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Tajno</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Strogo tajno</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Drzavna tajna</translation>
     </message>
 </context>
 </TS>
