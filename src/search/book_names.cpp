@@ -109,17 +109,22 @@ const std::map<std::string, std::vector<int>>& keyedNames() {
   return keyed;
 }
 
-// Levenshtein distance, for the nearest name to one not known.
-std::size_t editDistance(std::string_view a, std::string_view b) {
+// Levenshtein distance, for the nearest name to one not known; limit once it
+// is sure to reach limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
   std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
   std::iota(previous.begin(), previous.end(), std::size_t(0));
   for (std::size_t i = 1; i <= a.size(); ++i) {
     current[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j)
+    std::size_t rowBest = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
       current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+      rowBest = std::min(rowBest, current[j]);
+    }
+    if (rowBest >= limit) return limit;  // no later row goes below its row's least
     std::swap(previous, current);
   }
-  return previous[b.size()];
+  return std::min(previous[b.size()], limit);
 }
 
 // The row whose name is nearest to key, when one is near enough to be meant:
@@ -128,11 +133,14 @@ int nearestRow(const std::string& key) {
   const std::size_t allowed = key.size() <= 4 ? 1 : 2;
   std::size_t best = allowed + 1;
   int row = -1;
-  for (const auto& [name, rows] : keyedNames())
-    if (const std::size_t distance = editDistance(key, name); distance < best) {
+  for (const auto& [name, rows] : keyedNames()) {
+    // The distance is at least the difference of the lengths.
+    if (std::max(key.size(), name.size()) - std::min(key.size(), name.size()) >= best) continue;
+    if (const std::size_t distance = editDistance(key, name, best); distance < best) {
       best = distance;
       row = rows.front();
     }
+  }
   return row;
 }
 
