@@ -154,6 +154,7 @@ int showCommand(const Arguments& args) {
   TerminalSink sink(options.output.has_value(), false);
   showVerses(listing.verses, options.width, sink);
   sink.flush();
+  sink.endProgress();
   if (options.output) {
     try {
       writeFileAtomically(*options.output, sink.saved());

@@ -63,7 +63,7 @@ VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseRe
           if (verse < span.firstVerse || verse > span.lastVerse) continue;
           first = first || verse == span.firstVerse;
           last = last || verse == span.lastVerse;
-          listing.verses.push_back({span.row, span.chapter, std::string(lines[k])});
+          listing.verses.push_back({span.row, span.chapter, verse, std::string(lines[k])});
         }
         if (!first || !last)
           return missing(VerseListing::Status::MissingVerse, reference, span, first ? span.lastVerse : span.firstVerse);
@@ -83,6 +83,7 @@ int showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink
   for (const ListedVerse& verse : verses) {
     lines += appendHitLines(verse.line, verse.row, verse.chapter, wrapWidth, {}, sink);
     sink.hitAdded(++hits);
+    sink.pageDone(int(hits * 100 / verses.size()), hits);
   }
   sink.runCompleted(true);
   return lines;

@@ -14,6 +14,7 @@ namespace biblija {
 struct ListedVerse {
   int row;
   int chapter;
+  int verse;
   std::string line;
 };
 
@@ -40,7 +41,8 @@ struct VerseListing {
 VerseListing findVerses(const std::filesystem::path& libraryFolder, const std::vector<VerseReference>& references);
 
 // Hands the verses to sink as a search run hands its hits: the list cleared,
-// each verse's lines and hit, then the run completed. Returns the lines.
+// each verse's lines, hit and progress (the share of the verses shown), then
+// the run completed. Returns the lines.
 int showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink& sink);
 
 }  // namespace biblija

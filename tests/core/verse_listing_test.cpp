@@ -51,6 +51,7 @@ TEST_F(VerseListingTest, VersesShowAsASearchShowsItsHits) {
                                 " Љубазни! старајући се.", kIndent + "Саборна посланица, глава 1, 3. ", ""}));
   EXPECT_EQ(sink_.rows, (std::vector<int>{-1, 42, -1, -1, 42, -1, -1, 42, -1, -1, 64, -1}));
   EXPECT_EQ(sink_.hitCounts, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{25, 1}, {50, 2}, {75, 3}, {100, 4}}));
   EXPECT_EQ(sink_.clears, 1);
   EXPECT_EQ(sink_.completed, std::vector<bool>{true});
 }
@@ -59,8 +60,9 @@ TEST_F(VerseListingTest, AWholeChapterAndVersesInTheOrderWritten) {
   const VerseListing listing = find("Јн 4; 3,17.15");
   ASSERT_EQ(listing.status, Status::Found);
   Lines verses;
-  for (const ListedVerse& verse : listing.verses) verses.push_back(std::to_string(verse.chapter) + "," + verse.line.substr(11, 2));
-  EXPECT_EQ(verses, (Lines{"4,1>", "4,2>", "3,17", "3,15"}));
+  for (const ListedVerse& verse : listing.verses)
+    verses.push_back(std::to_string(verse.chapter) + "," + std::to_string(verse.verse));
+  EXPECT_EQ(verses, (Lines{"4,1", "4,2", "3,17", "3,15"}));
 }
 
 TEST_F(VerseListingTest, AMissingChapterOrVerseNamesItsReference) {
