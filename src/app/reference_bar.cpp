@@ -17,8 +17,9 @@
 namespace biblija {
 namespace {
 
-constexpr int kMargin = 10, kLabelWidth = 44, kFieldTop = 8, kFieldHeight = 23, kMessageTop = 36,
-              kMessageHeight = 18;
+// The field near the top; below it two lines for a message.
+constexpr int kMargin = 10, kLabelWidth = 44, kFieldTop = 5, kFieldHeight = 23, kMessageTop = 30,
+              kMessageHeight = 30;
 
 // Serbian Cyrillic letters in Serbian Latin, for the names offered to a
 // reader who types Latin.
@@ -74,8 +75,10 @@ ReferenceBar::ReferenceBar(QWidget* toolBar) : QFrame(toolBar) {
 
   Message = new QLabel(this);
   Message->setObjectName(QStringLiteral("ReferenceMessage1"));
-  Message->setFont(arialFont(12));
+  Message->setFont(arialFont(11));
   Message->setTextFormat(Qt::PlainText);
+  Message->setWordWrap(true);
+  Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette red = Message->palette();
   red.setColor(QPalette::WindowText, QColor(0x90, 0x10, 0x10));
   Message->setPalette(red);
@@ -87,6 +90,7 @@ ReferenceBar::ReferenceBar(QWidget* toolBar) : QFrame(toolBar) {
   completer_->setCaseSensitivity(Qt::CaseInsensitive);
   connect(completer_, qOverload<const QString&>(&QCompleter::activated), this, &ReferenceBar::insertBookName);
   connect(Edit, &QLineEdit::textEdited, this, &ReferenceBar::offerBookNames);
+  connect(Edit, &QLineEdit::textEdited, Message, &QLabel::clear);  // the message was about the text before
   connect(Edit, &QLineEdit::returnPressed, this, [this] {
     if (!nameJustChosen_) emit referenceEntered(Edit->text());
   });
