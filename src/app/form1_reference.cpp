@@ -2,6 +2,8 @@
 // at the verses of one chapter, the result list for more.
 #include "app/form1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -44,7 +46,7 @@ void TForm1::bindReferenceBar() {
   auto* open = new QAction(QStringLiteral("I&di na stih..."), this);  // D: the letter the menu left free
   open->setObjectName(QStringLiteral("IdiNaStih1"));
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  open->setShortcutContext(Qt::ApplicationShortcut);
+  open->setShortcutContext(Qt::WindowShortcut);  // not from the library manager
   // In the "Program" menu with the reader's commands, after "Sadrzaj".
   QMenu* program = menuBar()->findChild<QMenu*>(QStringLiteral("Program1"));
   program->insertAction(program->findChild<QAction*>(QStringLiteral("Informacije1")), open);

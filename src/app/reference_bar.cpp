@@ -1,5 +1,8 @@
 #include "app/reference_bar.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>

@@ -1,4 +1,5 @@
 // biblija show: the verses that references name, printed as search prints hits.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -38,8 +39,8 @@ constexpr const char* kShowUsage =
     "(\"1Cor\"), in any letter case, with or without dots and blanks (\"1Кор13,4\").\n"
     "References are separated by \";\"; one without a book keeps the book before it\n"
     "(\"Рим 5,8; 8,28\"). The arguments are one text: an argument that ends in a\n"
-    "book's name goes on in the next one, so 'biblija show Јн 3,16' needs no quotes;\n"
-    "other arguments are separate references.\n"
+    "book's name or number goes on in the next one, so 'biblija show 1 Кор 13,4'\n"
+    "needs no quotes; other arguments are separate references.\n"
     "\n"
     "  --library DIR  the library folder (the one holding the 66 book folders)\n"
     "  --width N      wrap width in characters (default 72)\n"
@@ -71,9 +72,9 @@ int parseWidth(const std::string& text) {
   return int(value);
 }
 
-// Appends an argument to the references' text: after an argument that ends
-// in a book's name (no digit since the last ";") with a blank, else as a
-// reference of its own.
+// Appends an argument to the references' text, with a blank where the text
+// so far ends in a book's name ("Јн" "3,16") or a book's number ("1" "Кор"
+// "13"), else as a reference of its own after a ";".
 void appendReferenceArgument(std::string& text, const std::string& argument) {
   if (!text.empty()) {
     const std::size_t semicolon = text.rfind(';');
@@ -81,7 +82,10 @@ void appendReferenceArgument(std::string& text, const std::string& argument) {
     const std::size_t lastDigit = last.find_last_of("0123456789");
     const std::size_t lastOther = last.find_last_not_of("0123456789. ");
     const bool endsInName = lastOther != std::string_view::npos && (lastDigit == std::string_view::npos || lastDigit < lastOther);
-    text += endsInName ? " " : "; ";
+    const std::size_t firstDigit = last.find_first_not_of(' ');
+    const bool bookNumber = lastOther == std::string_view::npos && firstDigit == lastDigit &&
+                            !argument.empty() && !isdigit(static_cast<unsigned char>(argument.front()));
+    text += endsInName || bookNumber ? " " : "; ";
   }
   text += argument;
 }

@@ -1,5 +1,7 @@
 #include "reader/marked_verses.h"
 
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextDocument>
 

@@ -53,6 +53,9 @@ TEST_F(ShowCommand, AWholeChapterAndABookOfOneChapterWrittenUnquoted) {
   const ProcessResult chapter = show({"1. Мојс.", "1", "2"});  // chapter 1, then chapter 2 of the same book
   ASSERT_EQ(chapter.status, 0) << chapter.err;
   EXPECT_EQ(chapter.out, search({"--must", "зем", "--books", "1"}).out);
+  const ProcessResult numbered = show({"1", "Мојс", "1,1"});  // the book's number too
+  ASSERT_EQ(numbered.status, 0) << numbered.err;
+  EXPECT_EQ(numbered.out, search({"--must", "У почетку"}).out);
 }
 
 TEST_F(ShowCommand, OutputIsWindows1251WithCrLfAsSearchSavesIt) {
