@@ -3,13 +3,15 @@
 # UndefinedBehaviorSanitizer on, the sources compiled directly) and runs one.
 # Not part of the CMake build.
 #
-# Usage: fuzz/run.sh [core|build|loose|search_run|readers|reference|page] [SECONDS] [SOURCE_ROOT]
+# Usage: fuzz/run.sh [core|build|loose|search_run|readers|reference|verse_reference|page] [SECONDS] [SOURCE_ROOT]
 #   core        page reading, verse fields, match, wrap and UTF-8 (the default)
 #   build       the library builder's TSV reader, chapter pages and messages
 #   loose       the loose match and the matched parts
 #   search_run  the whole search run against a plain scan of every line
 #   readers     the --books list parser and the Windows-1251 conversions
 #   reference   the reading of a result line into book, chapter and verse
+#   verse_reference
+#               the reading of typed verse references and the book names
 #   page        the reader's page decoding (needs Qt 6 Core)
 #   SECONDS      how long to fuzz (default 300)
 #   SOURCE_ROOT  the tree whose src/ is fuzzed (default: this repository)
@@ -35,8 +37,9 @@ case $target in
   search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
   reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
+  verse_reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
   page) sources=("$src"/library/*.cpp "$src"/reader/local_page.cpp) ;;
-  *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers, reference or page)" >&2; exit 2 ;;
+  *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers, reference, verse_reference or page)" >&2; exit 2 ;;
 esac
 qt=()
 if [[ $target == page ]]; then read -ra qt <<<"$(pkg-config --cflags --libs Qt6Core) -fPIC"; fi

@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent)
   bindToolButtons();
   bindContextMenus();
   bindControls();
+  bindReferenceBar();
 
   ProgramFolder = currentProgramFolder();
   placeOnScreen();

@@ -14,6 +14,7 @@ class QMenu;
 namespace biblija {
 class InfoPanel;
 class ReaderPanel;
+class ReferenceBar;
 class SearchPanel;
 class ToolBar;
 class ViewCommands;
@@ -46,6 +47,7 @@ class TForm1 : public QMainWindow {
   QMenu* PopupMenu2;             // of the book check list
   QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
   biblija::ViewCommands* Prikaz1;  // the "Prikaz" menu: text size, chapters, printing
+  biblija::ReferenceBar* ReferenceBar1;  // the reference field that Ctrl+L opens
 
   // Program start and modes.
   void ShowMode(QWidget* panel);
@@ -76,6 +78,9 @@ class TForm1 : public QMainWindow {
   void PrikaziuSvetomPismu1Click();
   void Prikazi1Click();
   void ListBox1DblClick();
+  // Goes to the verses a typed reference names: the reader for one chapter,
+  // the result list for more; a reference that cannot be gone to says why.
+  void GoToReference(const QString& text);
 
   // Book selection.
   void Button2Click();
@@ -115,6 +120,9 @@ class TForm1 : public QMainWindow {
   void bindToolButtons();
   void bindContextMenus();
   void bindControls();
+  void bindReferenceBar();
+  // Says in the status line and the reference bar why a reference was not gone to.
+  void sayWhyNotFound(const QString& reason);
 
   void placeOnScreen();
 

@@ -29,10 +29,10 @@ int smallerTextSize(int percent) {
 
 int savedTextSize(TextSizeOf what) {
   bool number = false;
-  const int percent = programSettings().value(keyOf(what)).toInt(&number);
+  const int percent = savedProgramSetting(keyOf(what), kDesignTextSize).toInt(&number);
   return number ? std::clamp(percent, kSmallestTextSize, kLargestTextSize) : kDesignTextSize;
 }
 
-void saveTextSize(TextSizeOf what, int percent) { programSettings().setValue(keyOf(what), percent); }
+void saveTextSize(TextSizeOf what, int percent) { saveProgramSetting(keyOf(what), percent); }
 
 }  // namespace biblija

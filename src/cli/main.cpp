@@ -1,4 +1,4 @@
-// biblija: search a library of chapter pages from a terminal, or build one.
+// biblija: search a library of chapter pages from a terminal, show its verses, or build one.
 #include <cstdio>
 #include <new>
 #include <string>
@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  search   search a library and print the result lines\n"
+    "  show     print the verses that references such as \"Јн 3,16\" name\n"
     "  build    build a library from a Bible text\n"
     "  sword-install\n"
     "           install a Bible from a SWORD repository, to build a library from\n"
@@ -24,6 +25,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
   using namespace biblija::builder;
   if (command == "search") return searchCommand(args);
+  if (command == "show") return showCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {

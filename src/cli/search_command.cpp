@@ -1,16 +1,15 @@
 // biblija search: the search run of the window, driven from a terminal.
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "builder/atomic_file.h"
 #include "builder/message_text.h"
 #include "cli/book_list.h"
 #include "cli/commands.h"
 #include "cli/standard_output.h"
+#include "cli/terminal_sink.h"
 #include "library/cp1251.h"
 #include "search/search_session.h"
 
@@ -124,74 +123,6 @@ std::string fieldBytes(const std::string& utf8, bool loose, bool& warned) {
   }
   return bytes;
 }
-
-// Lines go to stdout as UTF-8, or are gathered for --output. With --count
-// the hits of each book are counted instead, and the counts are the lines.
-class TerminalSink : public SearchSink {
- public:
-  TerminalSink(bool gather, bool count) : gather_(gather), count_(count), progress_(isatty(STDERR_FILENO)) {}
-
-  void listCleared() override {
-    out_.clear();
-    hitsPerBook_.fill(0);
-  }
-  void lineAppended(std::string_view line, int bookRow) override {
-    if (!count_) {
-      write(line);
-    } else if (bookRow >= 0) {
-      ++hitsPerBook_[std::size_t(bookRow)];
-    }
-  }
-  // The counts' lines, after a run that did not fail.
-  void writeCounts() {
-    if (!count_) return;
-    int total = 0;
-    for (int row = 0; row < kBookCount; ++row) {
-      const int hits = hitsPerBook_[std::size_t(row)];
-      if (hits == 0) continue;
-      write(bookTable()[row].displayName + "\t" + std::to_string(hits));
-      total += hits;
-    }
-    write("\xD3\xEA\xF3\xEF\xED\xEE\t" + std::to_string(total));  // "Укупно"
-  }
-  void write(std::string_view line) {
-    if (gather_) {
-      out_.append(line);
-      out_.append("\r\n");
-    } else {
-      appendCp1251AsUtf8(out_, line);
-      out_ += '\n';
-      if (out_.size() >= kFlushSize) flush();
-    }
-  }
-  bool keepsLines() const override { return !count_; }
-  void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override {
-    endProgress();
-    printMessage(stderr, "biblija search", "skipped \"" + entry.string() + "\": " + std::string(reason));
-  }
-  void pageDone(int percent, int hits) override {
-    if (progress_) std::fprintf(stderr, "\r%3d %%  %d hits", percent > 100 ? 100 : percent, hits);
-  }
-  void runCompleted(bool) override {}
-  void endProgress() {
-    if (progress_) std::fputs("\r\033[K", stderr);
-  }
-  // Terminal output goes out in large blocks; gathered output stays for --output.
-  void flush() {
-    if (gather_) return;
-    writeStandardOutput(out_);
-    out_.clear();
-  }
-  const std::string& saved() const { return out_; }
-
- private:
-  static constexpr std::size_t kFlushSize = 1 << 16;
-  bool gather_;
-  bool count_;
-  bool progress_;
-  std::array<int, kBookCount> hitsPerBook_{};
-  std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
-};
 
 }  // namespace
 

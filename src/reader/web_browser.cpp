@@ -9,6 +9,7 @@
 
 #include "reader/document_zoom.h"
 #include "reader/local_page.h"
+#include "reader/marked_verses.h"
 #include "reader/match_emphasis.h"
 #include "reader/verse_reference.h"
 
@@ -21,6 +22,19 @@ QTextBlock paragraphWithAnchor(const QTextDocument& document, const QString& anc
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
       if (fragment.fragment().charFormat().anchorNames().contains(anchor)) return block;
   return {};
+}
+
+// The verse mark over a paragraph: selected up to the next paragraph, the
+// break included, since only a selection that runs past a line's end is drawn
+// across the full width.
+QTextEdit::ExtraSelection verseMark(const QTextBlock& verse) {
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(verse);
+  if (!mark.cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  mark.format.setBackground(WebBrowser::kVerseMarkColour);
+  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+  return mark;
 }
 
 }  // namespace
@@ -102,17 +116,12 @@ QVariant WebBrowser::loadResource(int type, const QUrl& name) {
 void WebBrowser::markShownPage(const QUrl& address) {
   QList<ExtraSelection> marks;
   const QString anchor = address.fragment();
-  if (const QTextBlock verse = anchor.isEmpty() ? QTextBlock() : paragraphWithAnchor(*document(), anchor);
-      verse.isValid()) {
-    ExtraSelection mark;
-    // Selected up to the next paragraph, the break included: only a selection
-    // that runs past a line's end is drawn across the full width.
-    mark.cursor = QTextCursor(verse);
-    if (!mark.cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-      mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    mark.format.setBackground(kVerseMarkColour);
-    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-    marks.append(mark);
+  if (const std::optional<VerseRuns> runs = markedVerses(anchor)) {
+    for (const QTextBlock& verse : paragraphsOfVerses(*document(), *runs)) marks.append(verseMark(verse));
+    scrollToAnchor(QString::number(runs->front().first));
+  } else if (const QTextBlock verse = anchor.isEmpty() ? QTextBlock() : paragraphWithAnchor(*document(), anchor);
+             verse.isValid()) {
+    marks.append(verseMark(verse));
     marks.append(matchEmphasis(verse, matchQuery_));
   }
   setExtraSelections(marks);

@@ -1,7 +1,8 @@
 #pragma once
 // The reader's browser (WebBrowser1): shows the library's pages, found without
 // regard to letter case and decoded by their charset, scrolled to the anchor
-// of the address with that verse marked, follows the links between them and
+// of the address with that verse marked (or the verses an anchor such as
+// "16-18,20" lists), follows the links between them and
 // goes back and forward through them (Alt+Left, Alt+Right, the mouse's side
 // buttons), steps to the chapter before and after, shows its text larger or
 // smaller, and copies selected verses with their reference.

@@ -8,10 +8,9 @@
 #include "library/library_error.h"
 #include "library/library_paths.h"
 #include "library/page.h"
-#include "search/hit_reference.h"
+#include "search/hit_lines.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
-#include "search/word_wrap.h"
 
 namespace fs = std::filesystem;
 
@@ -104,28 +103,15 @@ class Run {
   void addHit(std::string_view line, const fs::path& file, int row) {
     const std::string name = file.filename().native();
     const auto chapter = chapterOfPageName(name);
-    const std::string_view text = verseText(line);
-    const bool showParts = sink_.showsMatchedParts();
-    const std::vector<TextRange> parts = showParts ? matchedParts(query_, text) : std::vector<TextRange>{};
-    wrapVerseText(text, wrapWidth_, [&](std::string_view piece) {
-      append(piece, -1);
-      if (!showParts) return;
-      // A piece is a part of the text, or empty.
-      const std::size_t offset = piece.empty() ? 0 : std::size_t(piece.data() - text.data());
-      sink_.matchedPartsOfLine(partsWithin(parts, offset, piece.size()));
-    });
+    const std::vector<TextRange> parts =
+        sink_.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
+    lineCount_ += appendVerseTextLines(line, wrapWidth_, parts, sink_);
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
                          file.string() + "\")");
-    append(hitReference(row, *chapter, verseField(line)), row);
-    append({}, -1);
+    lineCount_ += appendReferenceLines(line, row, *chapter, sink_);
     sink_.hitAdded(++hits_);
     if (lineCount_ > kMaxResultLines && sink_.keepsLines()) throw TooManyResults{};
-  }
-
-  void append(std::string_view line, int bookRow) {
-    sink_.lineAppended(line, bookRow);
-    ++lineCount_;
   }
 
   const Query& query_;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -81,12 +82,12 @@ QString pdfTitle(const QString& path) {
 class ReadingComfortTest : public WindowTest {
  protected:
   void SetUp() override {
-    programSettings().remove(QStringLiteral("view"));
+    QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("view"));
     for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
     for (const auto& [path, bytes] : builder::libraryContent(smallBible()).files) folder.write("Biblija/" + path, bytes);
     startWindow();
   }
-  void TearDown() override { programSettings().remove(QStringLiteral("view")); }
+  void TearDown() override { QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("view")); }
 
   WebBrowser& browser() const { return *control<WebBrowser>("WebBrowser1"); }
   ResultListView& list() const { return *control<ResultListView>("ListBox1"); }
@@ -139,7 +140,7 @@ TEST_F(ReadingComfortTest, SizeKeysStepTheShownTextWithinTheirBoundsAndTheSizesA
     EXPECT_DOUBLE_EQ(browser().textScale(), percent / 100.0);
   }
   EXPECT_DOUBLE_EQ(verseTextSize(), designSize * 3);
-  EXPECT_EQ(programSettings().value("view/readerTextSize").toInt(), 300);
+  EXPECT_EQ(savedProgramSetting("view/readerTextSize", 0).toInt(), 300);
   EXPECT_EQ(list().textSize(), 100);  // the list keeps its own size
 
   ctrlKey(Qt::Key_0);
@@ -156,7 +157,7 @@ TEST_F(ReadingComfortTest, SizeKeysStepTheShownTextWithinTheirBoundsAndTheSizesA
                    Qt::ControlModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(list().viewport(), &turn);
   EXPECT_EQ(list().textSize(), 110);
-  EXPECT_EQ(programSettings().value("view/listTextSize").toInt(), 110);
+  EXPECT_EQ(savedProgramSetting("view/listTextSize", 0).toInt(), 110);
 
   // A new window starts at the sizes kept.
   form.reset();

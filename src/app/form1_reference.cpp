@@ -1,0 +1,100 @@
+// Going to a verse by its reference: the bar that Ctrl+L opens, the reader
+// at the verses of one chapter, the result list for more.
+#include "app/form1.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/info_panel.h"
+#include "app/message_box.h"
+#include "app/reader_panel.h"
+#include "app/reference_bar.h"
+#include "app/reference_texts.h"
+#include "app/result_list_view.h"
+#include "app/search_panel.h"
+#include "app/tool_bar.h"
+#include "app/window_search_sink.h"
+#include "controls/TmyLabel3d.h"
+#include "library/library_paths.h"
+#include "reader/chapter_address.h"
+#include "reader/marked_verses.h"
+#include "reader/web_browser.h"
+#include "search/verse_listing.h"
+
+using namespace biblija;
+
+namespace {
+
+// Whether every verse found lies in one chapter of one reference: those the
+// reader shows; anything more goes into the result list.
+bool oneChapter(const ReferenceReading& reading, const VerseListing& listing) {
+  if (reading.references.size() != 1) return false;
+  const ListedVerse& first = listing.verses.front();
+  return std::all_of(listing.verses.begin(), listing.verses.end(), [&first](const ListedVerse& verse) {
+    return verse.row == first.row && verse.chapter == first.chapter;
+  });
+}
+
+}  // namespace
+
+void TForm1::bindReferenceBar() {
+  ReferenceBar1 = new ReferenceBar(ToolBar1);
+  auto* open = new QAction(QStringLiteral("I&di na stih..."), this);  // D: the letter the menu left free
+  open->setObjectName(QStringLiteral("IdiNaStih1"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  open->setShortcutContext(Qt::WindowShortcut);  // not from the library manager
+  // In the "Program" menu with the reader's commands, after "Sadrzaj".
+  QMenu* program = menuBar()->findChild<QMenu*>(QStringLiteral("Program1"));
+  program->insertAction(program->findChild<QAction*>(QStringLiteral("Informacije1")), open);
+  connect(open, &QAction::triggered, ReferenceBar1, &ReferenceBar::open);
+  connect(ReferenceBar1, &ReferenceBar::referenceEntered, this, &TForm1::GoToReference);
+}
+
+void TForm1::GoToReference(const QString& text) {
+  const ReferenceReading reading = readReferences(text.toStdString());
+  if (reading.error) return sayWhyNotFound(referenceErrorText(*reading.error));
+  const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
+  const VerseListing listing = findVerses(libraryFolderIn(folder), reading.references);
+  if (listing.status == VerseListing::Status::FileError) {
+    showErrorMessage(this, QString::fromStdString(listing.message));
+    return;
+  }
+  if (listing.status != VerseListing::Status::Found) return sayWhyNotFound(missingVerseText(listing));
+
+  ReferenceBar1->showMessage({});
+  ReferenceBar1->dismiss();
+  if (oneChapter(reading, listing)) {
+    const ListedVerse& first = listing.verses.front();
+    std::vector<int> verses;
+    for (const ListedVerse& verse : listing.verses) verses.push_back(verse.verse);
+    std::sort(verses.begin(), verses.end());
+    verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
+    Panel2->WebBrowser1->Navigate(chapterAddress(ProgramFolder, first.row,
+                                                 threeCharacterChapter(std::to_string(first.chapter)),
+                                                 markedVersesAnchor(verses).toStdString()));
+    Panel3->stopMovie();
+    ShowMode(Panel2);
+    ReaderLoaded = true;
+    Panel2->WebBrowser1->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // The verses become the result list, as a search's hits; the next search
+  // searches even with the same words.
+  WindowSearchSink sink = Panel1->searchSink();
+  showVerses(listing.verses, Panel1->ListBox1->charactersPerLine(), sink);
+  sink.finish();
+  Session.markCriteriaChanged();
+  Panel2->WebBrowser1->setMatchQuery({});
+  LoadIdleMovie();
+  ShowMode(Panel1);
+  Panel1->ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::sayWhyNotFound(const QString& reason) {
+  Panel1->Label1->setCaption(reason);
+  ReferenceBar1->showMessage(reason);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the window says, in Serbian, about a reference it cannot read or a
+// verse the library lacks.
+#include <QString>
+
+#include "search/verse_listing.h"
+#include "search/verse_reference.h"
+
+namespace biblija {
+
+QString referenceErrorText(const ReferenceError& error);
+
+// For a listing whose status is MissingChapter or MissingVerse.
+QString missingVerseText(const VerseListing& listing);
+
+}  // namespace biblija

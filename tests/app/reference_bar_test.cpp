@@ -1,0 +1,198 @@
+// Going to a verse by its reference: the bar that Ctrl+L opens from every
+// mode, the reader at the verses of one chapter, the result list for more,
+// the book names offered as they are typed, and why a reference was not
+// gone to.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "app/reference_bar.h"
+#include "app/result_list_view.h"
+#include "controls/TmyLabel3d.h"
+#include "fixture_pages.h"
+#include "library/catalogue.h"
+#include "reader/web_browser.h"
+#include "selection/result_model.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+const QString kIndent(23, QLatin1Char(' '));
+
+class ReferenceBarTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
+    folder.write("Biblija/43_JVN/43JVN003.htm",
+                 chapterPage({verseLine(15, "Да ниједан не погине."), verseLine(16, "Јер Бог тако завоље свијет."),
+                              verseLine(17, "Јер Бог не посла Сина."), verseLine(18, "Који њега вјерује.")}));
+    folder.write("Biblija/43_JVN/43JVN004.htm", chapterPage({verseLine(1, "А кад дозна Господ.")}));
+    folder.write("Biblija/65_JUD/65JUD001.htm", chapterPage({verseLine(3, "Љубазни! старајући се.")}));
+    folder.write("Biblija/01_1MO/011MO001.htm", chapterPage({verseLine(1, "У почетку створи Бог небо.")}));
+    startWindow();
+  }
+
+  ReferenceBar& bar() const { return *control<ReferenceBar>("ReferenceBar1"); }
+  QLineEdit& field() const { return *control<QLineEdit>("ReferenceEdit1"); }
+  QTextBrowser& browser() const { return *control<QTextBrowser>("WebBrowser1"); }
+  QString status() const { return control<TmyLabel3d>("Label1")->caption(); }
+  bool inReader() const { return control("Panel2")->isVisible() && !control("Panel1")->isVisible(); }
+
+  void openBar() const {
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+  }
+  // Opens the bar, types the reference and presses Enter, as the user does.
+  void goTo(const QString& reference) const {
+    openBar();
+    typeText(&field(), reference);
+    QTest::keyClick(&field(), Qt::Key_Return);
+  }
+
+  QStringList listLines() const {
+    const QAbstractItemModel& model = *control<ResultListView>("ListBox1")->model();
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row) lines.append(model.index(row, 0).data().toString());
+    return lines;
+  }
+  // The verses the reader marks, by the text of their paragraphs.
+  QStringList markedVerses() const {
+    QStringList verses;
+    for (const QTextEdit::ExtraSelection& mark : browser().extraSelections())
+      if (mark.format.background().color() == WebBrowser::kVerseMarkColour)
+        verses.append(browser().document()->findBlock(mark.cursor.selectionStart()).text().trimmed());
+    return verses;
+  }
+};
+
+TEST_F(ReferenceBarTest, CtrlLOpensTheFieldFromEveryModeAndEscapeClosesIt) {
+  EXPECT_FALSE(bar().isVisible());
+  for (const Qt::Key mode : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F4}) {
+    pressKey(mode);
+    QWidget* before = QApplication::focusWidget();
+    openBar();
+    EXPECT_TRUE(bar().isVisible()) << mode;
+    EXPECT_EQ(QApplication::focusWidget(), &field()) << mode;
+    QTest::keyClick(&field(), Qt::Key_Escape);
+    EXPECT_FALSE(bar().isVisible()) << mode;
+    EXPECT_EQ(QApplication::focusWidget(), before) << mode;
+  }
+  // Over the right half of the tool bar, whatever its width.
+  const QWidget& toolBar = *control("ToolBar1");
+  openBar();
+  EXPECT_EQ(bar().geometry(), QRect(toolBar.width() / 2, 0, toolBar.width() - toolBar.width() / 2, toolBar.height()));
+  EXPECT_TRUE(toolBar.rect().contains(field().geometry().translated(bar().pos())));
+}
+
+TEST_F(ReferenceBarTest, OneChapterOpensInTheReaderWithEveryVerseOfTheSpanMarked) {
+  goTo(QStringLiteral("Jn 3,16-17"));
+  EXPECT_TRUE(inReader());
+  EXPECT_FALSE(bar().isVisible());
+  EXPECT_TRUE(browser().source().toLocalFile().endsWith("Biblija/43_JVN/43JVN003.htm"));
+  EXPECT_EQ(markedVerses(), QStringList({"16. Јер Бог тако завоље свијет.", "17. Јер Бог не посла Сина."}));
+
+  goTo(QStringLiteral("Јн 3,15.18"));
+  EXPECT_EQ(markedVerses(), QStringList({"15. Да ниједан не погине.", "18. Који њега вјерује."}));
+
+  // One verse has a hit's own address and mark; a book of one chapter reads
+  // its single number as the verse.
+  goTo(QStringLiteral("Јуд 3"));
+  EXPECT_TRUE(browser().source().toLocalFile().endsWith("Biblija/65_JUD/65JUD001.htm"));
+  EXPECT_EQ(browser().source().fragment(), "3");
+  EXPECT_EQ(markedVerses(), QStringList({"3. Љубазни! старајући се."}));
+}
+
+TEST_F(ReferenceBarTest, MoreThanOneChapterOrAListFillsTheResultListAsASearchDoes) {
+  pressKey(Qt::Key_F2);
+  goTo(QStringLiteral("Јн 3,18-4,1; Пост 1,1"));
+  EXPECT_FALSE(inReader());
+  EXPECT_TRUE(control("Panel1")->isVisible());
+  EXPECT_EQ(listLines(), QStringList({" Који њега вјерује.", kIndent + "Свето Јеванђеље по Јовану, глава 3, 18.", "",
+                                      " А кад дозна Господ.", kIndent + "Свето Јеванђеље по Јовану, глава 4, 1. ", "",
+                                      " У почетку створи Бог небо.", kIndent + "Прва књига Мојсијева, глава 1, 1. ",
+                                      ""}));
+  EXPECT_EQ(status(), "Пронађених стихова: 3");
+
+  // Each can be opened as a hit.
+  ResultListView& list = *control<ResultListView>("ListBox1");
+  list.setFocus();
+  list.setCurrentIndex(list.model()->index(4, 0));
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_TRUE(inReader());
+  EXPECT_TRUE(browser().source().toLocalFile().endsWith("Biblija/43_JVN/43JVN004.htm"));
+
+  // A search for words searched before searches again afterwards.
+  pressKey(Qt::Key_F1);
+  auto* words = control<QLineEdit>("Edit3");
+  words->setText(QStringLiteral("Сина"));
+  QTest::keyClick(words, Qt::Key_Return);
+  goTo(QStringLiteral("Јн 3,16; 4,1"));
+  words->setText(QStringLiteral("Сина"));
+  QTest::keyClick(words, Qt::Key_Return);
+  EXPECT_EQ(listLines().size(), 3);
+  EXPECT_EQ(listLines()[1], kIndent + "Свето Јеванђеље по Јовану, глава 3, 17.");
+}
+
+TEST_F(ReferenceBarTest, AReferenceNotGoneToSaysWhyAndChangesNothingElse) {
+  goTo(QStringLiteral("Јн 3,16; 4,1"));
+  const QStringList list = listLines();
+  const struct {
+    const char* reference;
+    const char* reason;
+  } cases[] = {
+      {"Фил 4,13", "„Фил“ може бити Филибљанима или Филимону; упишите више слова."},
+      {"Римљамина 5,8", "Књига „Римљамина“ није позната; можда Римљанима?"},
+      {"Јн 3,", "Глава и стихови у „Јн 3,“ се не могу прочитати (нпр. 3,16  3,16-18  3,16.18)."},
+      {"Јн 3,99", "Библиотека нема стих Јован 3,99 („Јн 3,99“)."},
+      {"Мт 5", "Библиотека нема главу Матеј 5 („Мт 5“)."},
+  };
+  for (const auto& [reference, reason] : cases) {
+    openBar();
+    field().clear();
+    goTo(QString::fromUtf8(reference));
+    EXPECT_EQ(status(), QString::fromUtf8(reason)) << reference;
+    EXPECT_EQ(control<QLabel>("ReferenceMessage1")->text(), QString::fromUtf8(reason)) << reference;
+    EXPECT_TRUE(bar().isVisible()) << reference;
+    EXPECT_EQ(listLines(), list) << reference;
+    EXPECT_FALSE(inReader()) << reference;
+  }
+}
+
+TEST_F(ReferenceBarTest, BookNamesAreOfferedInTheScriptTyped) {
+  const auto offered = [this] {
+    QStringList names;
+    const QAbstractItemModel& model = *bar().findChild<QCompleter*>()->model();
+    for (int row = 0; row < model.rowCount(); ++row) names.append(model.index(row, 0).data().toString());
+    return names;
+  };
+  QCompleter& completer = *bar().findChild<QCompleter*>();
+  openBar();
+  typeText(&field(), QStringLiteral("Ри"));
+  EXPECT_TRUE(completer.popup()->isVisible());
+  EXPECT_EQ(offered(), QStringList({"Римљанима"}));
+  field().clear();
+  typeText(&field(), QStringLiteral("fil"));
+  EXPECT_EQ(offered(), QStringList({"Filibljanima", "Filimonu"}));
+  field().clear();
+  typeText(&field(), QStringLiteral("Јн 3,16; 1 ko"));
+  EXPECT_EQ(offered(), QStringList({"1. Korinćanima"}));
+
+  // Choosing one puts it in place of what was typed; that Enter goes nowhere.
+  QTest::keyClick(completer.popup(), Qt::Key_Down);
+  QTest::keyClick(completer.popup(), Qt::Key_Return);
+  EXPECT_EQ(field().text(), "Јн 3,16; 1. Korinćanima ");
+  EXPECT_TRUE(bar().isVisible());
+  EXPECT_FALSE(inReader());
+  typeText(&field(), QStringLiteral("13"));
+  EXPECT_FALSE(completer.popup()->isVisible());
+}
+
+}  // namespace
+}  // namespace biblija::testing

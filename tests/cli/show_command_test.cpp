@@ -1,0 +1,129 @@
+// biblija show run as a process: the verses that references name, printed as
+// biblija search prints its hits, and its exit statuses.
+#include <gtest/gtest.h>
+
+#include "biblija_process.h"
+#include "small_text.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+class ShowCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path tsv = dir.write("bible.tsv", kSmallTextTsv);
+    const ProcessResult built = runBiblija({"build", "--from-tsv", tsv.string(), "--output", library().string()});
+    ASSERT_EQ(built.status, 0) << built.err;
+  }
+  fs::path library() const { return dir.path() / "Biblija"; }
+  ProcessResult show(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"show", "--library", library().string()});
+    return runBiblija(args);
+  }
+  ProcessResult search(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"search", "--library", library().string()});
+    return runBiblija(args);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ShowCommand, PrintsTheVersesInTheOrderNamedAsSearchPrintsHits) {
+  const ProcessResult shown = show({"Откр 22,12; Пост 1,1-2", "Jn 3:16", "--width", "40"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  const ProcessResult revelation = search({"--must", "плата моја", "--width", "40"});
+  const ProcessResult genesis = search({"--must", "зем", "--books", "1", "--width", "40"});
+  const ProcessResult john = search({"--must", "омиље", "--width", "40"});
+  ASSERT_EQ(genesis.status, 0);
+  // Genesis 2,1 holds "земља" too: the search's first two hits are 1,1 and 1,2.
+  const std::string genesisFirstChapter = genesis.out.substr(0, genesis.out.find("Тако се доврши") - 1);
+  EXPECT_EQ(shown.out, revelation.out + genesisFirstChapter + john.out);
+  EXPECT_TRUE(contains(shown.out, std::string(kReferenceIndent) + "Откривење, глава 22, 12.\n\n")) << shown.out;
+}
+
+TEST_F(ShowCommand, AWholeChapterAndABookOfOneChapterWrittenUnquoted) {
+  // "Пс" "119,100": an argument that ends in a book's name goes on in the next.
+  const ProcessResult psalm = show({"Пс", "119,100"});
+  ASSERT_EQ(psalm.status, 0) << psalm.err;
+  EXPECT_EQ(psalm.out, search({"--must", "Разборитији"}).out);
+  const ProcessResult chapter = show({"1. Мојс.", "1", "2"});  // chapter 1, then chapter 2 of the same book
+  ASSERT_EQ(chapter.status, 0) << chapter.err;
+  EXPECT_EQ(chapter.out, search({"--must", "зем", "--books", "1"}).out);
+  const ProcessResult numbered = show({"1", "Мојс", "1,1"});  // the book's number too
+  ASSERT_EQ(numbered.status, 0) << numbered.err;
+  EXPECT_EQ(numbered.out, search({"--must", "У почетку"}).out);
+}
+
+TEST_F(ShowCommand, OutputIsWindows1251WithCrLfAsSearchSavesIt) {
+  const std::string shown = (dir.path() / "shown.txt").string();
+  const std::string searched = (dir.path() / "searched.txt").string();
+  ASSERT_EQ(show({"--output", shown, "Јн 3,16"}).status, 0);
+  ASSERT_EQ(search({"--must", "омиље", "--output", searched}).status, 0);
+  EXPECT_EQ(fileBytes(shown), fileBytes(searched));
+  EXPECT_TRUE(contains(fileBytes(shown), "\xE3\xEB\xE0\xE2\xE0 3, 16.\r\n\r\n"));  // "глава 3, 16."
+}
+
+TEST_F(ShowCommand, AReferenceThatCannotBeReadIsAUsageErrorThatTouchesNothing) {
+  const fs::path out = dir.write("out/result.txt", "old result");
+  struct Case {
+    std::vector<std::string> references;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"Фил 4,13"}, "'Фил' in 'Фил 4,13' may mean Филибљанима or Филимону"},
+      {{"Јн 3,16; Римљамина 5,8"}, "'Римљамина' in 'Римљамина 5,8' is not the name of a book of the Bible; did you "
+                                   "mean Римљанима?"},
+      {{"Xyzzy 1"}, "'Xyzzy' in 'Xyzzy 1' is not the name of a book of the Bible\n"},
+      {{"Јн 3,16-"}, "the chapter and verses in 'Јн 3,16-' cannot be read"},
+      {{"3,16"}, "the reference '3,16' names no book"},
+      {{";"}, "no reference given"},
+      {{}, "give at least one REFERENCE"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--output", out.string()};
+    args.insert(args.end(), c.references.begin(), c.references.end());
+    const ProcessResult result = show(args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.out, "") << c.message;
+    EXPECT_TRUE(contains(result.err, std::string("biblija show: ") + c.message)) << result.err;
+  }
+  EXPECT_EQ(fileBytes(out.string()), "old result");
+  EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"result.txt"});
+}
+
+TEST_F(ShowCommand, AVerseTheLibraryLacksPrintsNothingAndTouchesNothing) {
+  const fs::path out = dir.write("out/result.txt", "old result");
+  struct Case {
+    const char* references;
+    const char* message;
+  };
+  for (const Case& c : {Case{"Јн 3,16; Јн 4,1", "the library has no chapter Јован 4 ('Јн 4,1')"},
+                        Case{"Пост 1,1-3", "the library has no verse 1. Мојсијева 1,3 ('Пост 1,1-3')"},
+                        Case{"Јуд 3", "the library has no chapter Јудина 1 ('Јуд 3')"}}) {
+    for (const bool toFile : {false, true}) {
+      std::vector<std::string> args{c.references};
+      if (toFile) args.insert(args.end(), {"--output", out.string()});
+      const ProcessResult result = show(args);
+      EXPECT_EQ(result.status, 1) << c.references;
+      EXPECT_EQ(result.out, "") << c.references;
+      EXPECT_EQ(result.err, std::string("biblija show: ") + c.message + "\n");
+    }
+  }
+  EXPECT_EQ(fileBytes(out.string()), "old result");
+  EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"result.txt"});
+}
+
+TEST_F(ShowCommand, HelpDescribesTheForms) {
+  const ProcessResult help = runBiblija({"show", "--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* form : {"Јн 3,16", "3,16.18", "8,28-39", "2,1-3,5", "Мт 5-7", "Јуд 3", "3:16", ";"})
+    EXPECT_TRUE(contains(help.out, form)) << form;
+  EXPECT_TRUE(contains(runBiblija({"--help"}).out, "show"));
+}
+
+}  // namespace
+}  // namespace biblija::testing
