@@ -27,7 +27,7 @@ class Run {
  public:
   Run(const Query& query, int wrapWidth, SearchSink& sink)
       : query_(query),
-        testedQuery_(query.loose ? foldedQuery(query) : query),
+        testedQuery_(searchedQuery(query)),
         wrapWidth_(wrapWidth),
         sink_(sink),
         key_(requiredField(testedQuery_)) {
@@ -127,7 +127,7 @@ class Run {
   }
 
   const Query& query_;
-  const Query testedQuery_;  // the fields as looked for in the tested lines
+  const SearchedQuery testedQuery_;  // the fields as looked for in the tested lines
   const int wrapWidth_;
   SearchSink& sink_;
   // A field every hit holds, searched with a table prepared once per run.
