@@ -139,6 +139,13 @@ void HunspellDictionary::addReadingsOf(std::string_view base, std::int32_t prefi
   }
 }
 
+bool HunspellDictionary::hasEntry(std::string_view stem, const std::vector<std::uint32_t>& flags) const {
+  const auto found = entriesByStem_.find(std::string(stem));
+  if (found == entriesByStem_.end()) return false;
+  return std::any_of(found->second.begin(), found->second.end(),
+                     [&](std::uint32_t index) { return entries_[index].flags == flags; });
+}
+
 std::vector<HunspellDictionary::Reading> HunspellDictionary::readings(std::string_view form) const {
   std::vector<Reading> out;
   addReadingsOf(form, -1, out);

@@ -44,6 +44,8 @@ class HunspellDictionary {
   bool knows(std::string_view form) const { return !readings(form).empty(); }
 
   const Entry& entry(std::uint32_t index) const { return entries_[index]; }
+  // Whether the dictionary has the stem with exactly these flags.
+  bool hasEntry(std::string_view stem, const std::vector<std::uint32_t>& flags) const;
   const Affix& suffix(std::int32_t index) const { return suffixes_[std::size_t(index)]; }
   const Affix& prefix(std::int32_t index) const { return prefixes_[std::size_t(index)]; }
 

@@ -137,25 +137,40 @@ bool twinReadings(const HunspellDictionary& d, const Reading& i, const Reading& 
     if (begin < keptBegin || end > keptEnd) return false;
   const HunspellDictionary::Entry& ie = d.entry(i.entry);
   const HunspellDictionary::Entry& ee = d.entry(e.entry);
-  if (variant.trueYat) return stemsAreTwins(ie.stem, ee.stem);
+  // Twin entries share their flags, unless the yat changes the paradigm too
+  // (хтјети, хтио beside хтети, хтео): then neither has a partner with its
+  // own flags. So "свет" ("holy") is no twin of "свијет" ("world"), whose
+  // partner is the other "свет".
+  if (variant.trueYat)
+    return stemsAreTwins(ie.stem, ee.stem) &&
+           (ie.flags == ee.flags || (!d.hasEntry(ee.stem, ie.flags) && !d.hasEntry(ie.stem, ee.flags)));
   return ie.flags == ee.flags && sameAffix(d, i.suffix, e.suffix, true) && sameAffix(d, i.prefix, e.prefix, false);
 }
 
-// Whether every reading of the ijekavian form has a twin among the ekavian
-// form's readings, and with bothWays also the other way round.
+// Whether the two forms are twins, the ijekavian one the word of the text or
+// the ekavian one. Where the forms differ by a jotated letter only, every
+// reading on both sides must have its twin (нега "care" is no twin of њега,
+// which is mostly "him"). Where the yat itself differs, the text's word needs
+// one reading with a twin; but an ekavian form stands for several words more
+// often ("мене" is "me" and "changes"), so each of its readings from an
+// inflected entry must have its twin.
 bool areTwins(const HunspellDictionary& d, const std::vector<Reading>& ijekavianReadings, std::size_t ijekavianSize,
-              const std::vector<Reading>& ekavianReadings, const Variant& variant, bool bothWays) {
-  if (ijekavianReadings.empty() || ekavianReadings.empty()) return false;
+              const std::vector<Reading>& ekavianReadings, const Variant& variant, bool ijekavianText) {
   const auto twin = [&](const Reading& i, const Reading& e) { return twinReadings(d, i, e, variant, ijekavianSize); };
-  return std::all_of(ijekavianReadings.begin(), ijekavianReadings.end(),
-                     [&](const Reading& i) {
-                       return std::any_of(ekavianReadings.begin(), ekavianReadings.end(),
-                                          [&](const Reading& e) { return twin(i, e); });
-                     }) &&
-         (!bothWays || std::all_of(ekavianReadings.begin(), ekavianReadings.end(), [&](const Reading& e) {
-           return std::any_of(ijekavianReadings.begin(), ijekavianReadings.end(),
-                              [&](const Reading& i) { return twin(i, e); });
-         }));
+  const auto hasTwinI = [&](const Reading& i) {
+    return std::any_of(ekavianReadings.begin(), ekavianReadings.end(), [&](const Reading& e) { return twin(i, e); });
+  };
+  const auto hasTwinE = [&](const Reading& e) {
+    return std::any_of(ijekavianReadings.begin(), ijekavianReadings.end(), [&](const Reading& i) { return twin(i, e); });
+  };
+  const auto inflected = [&](const Reading& e) { return !d.entry(e.entry).flags.empty(); };
+  const bool everyI = std::all_of(ijekavianReadings.begin(), ijekavianReadings.end(), hasTwinI);
+  const bool anyI = std::any_of(ijekavianReadings.begin(), ijekavianReadings.end(), hasTwinI);
+  const bool everyE = std::all_of(ekavianReadings.begin(), ekavianReadings.end(), hasTwinE);
+  const bool everyInflectedE = std::all_of(ekavianReadings.begin(), ekavianReadings.end(),
+                                           [&](const Reading& e) { return !inflected(e) || hasTwinE(e); });
+  if (!variant.trueYat) return everyI && everyE;
+  return ijekavianText ? anyI : anyI && everyInflectedE;
 }
 
 // The ekavian twins of an ijekavian form the dictionary knows.
@@ -164,8 +179,29 @@ void addEkavianTwins(const HunspellDictionary& d, const std::string& word, const
   const std::vector<Reading> readings = d.readings(ijekavian);
   if (readings.empty()) return;
   for (const Variant& v : ekavianVariants(ijekavian))
-    if (v.form != word && areTwins(d, readings, ijekavian.size(), d.readings(v.form), v, false)) pairs.push_back({word, v.form});
+    if (v.form != word && areTwins(d, readings, ijekavian.size(), d.readings(v.form), v, true))
+      pairs.push_back({word, v.form});
 }
+
+// The ijekavian twins of an ekavian word of the text.
+void addIjekavianTwins(const HunspellDictionary& d, const std::string& word, std::vector<WordPair>& pairs) {
+  const std::vector<Reading> readings = d.readings(word);
+  if (readings.empty()) return;
+  for (const std::string& ijekavian : ijekavianCandidates(word)) {
+    const std::vector<Reading> ijekavianReadings = d.readings(ijekavian);
+    if (ijekavianReadings.empty()) continue;
+    for (const Variant& v : ekavianVariants(ijekavian))
+      if (v.form == word && areTwins(d, ijekavianReadings, ijekavian.size(), readings, v, false)) {
+        pairs.push_back({word, ijekavian});
+        break;
+      }
+  }
+}
+
+// The share of a text's distinct words with ekavian twins from which the
+// text counts as ijekavian: about a tenth in the Daničić–Karadžić text, next
+// to none in an ekavian one.
+constexpr std::size_t kIjekavianPerMille = 10;
 
 // The modern form of an archaic "-ијех" / "-ијем" ending after a consonant.
 std::string modernEnding(std::string_view word) {
@@ -186,7 +222,9 @@ bool holdsJotatedOrYat(std::string_view word) {
 }  // namespace
 
 std::vector<WordPair> pronunciationPairs(const std::vector<std::string>& words, const HunspellDictionary& d) {
+  // A text is written in one pronunciation: its words are paired from that side.
   std::vector<WordPair> pairs;
+  std::size_t paired = 0;
   for (const std::string& word : words) {
     if (!holdsJotatedOrYat(word)) continue;
     const std::size_t before = pairs.size();
@@ -196,22 +234,12 @@ std::vector<WordPair> pronunciationPairs(const std::vector<std::string>& words, 
     } else {
       addEkavianTwins(d, word, word, pairs);
     }
-    if (pairs.size() != before) continue;
-    // An ekavian word: its ijekavian twins. Many ekavian forms stand for
-    // several words ("мене" is "me" and "changes"), so a word of the text is
-    // paired only when each of its readings has its ijekavian twin.
-    const std::vector<Reading> readings = d.readings(word);
-    if (readings.empty()) continue;
-    for (const std::string& ijekavian : ijekavianCandidates(word)) {
-      const std::vector<Reading> ijekavianReadings = d.readings(ijekavian);
-      if (ijekavianReadings.empty()) continue;
-      for (const Variant& v : ekavianVariants(ijekavian))
-        if (v.form == word && areTwins(d, ijekavianReadings, ijekavian.size(), readings, v, true)) {
-          pairs.push_back({word, ijekavian});
-          break;
-        }
-    }
+    paired += pairs.size() != before;
   }
+  if (paired * 1000 >= words.size() * kIjekavianPerMille && paired > 0) return pairs;
+  pairs.clear();
+  for (const std::string& word : words)
+    if (holdsJotatedOrYat(word)) addIjekavianTwins(d, word, pairs);
   return pairs;
 }
 

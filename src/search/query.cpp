@@ -58,6 +58,11 @@ std::string fieldFromUtf8(std::string_view utf8, bool loose) {
   return utf8ToCp1251(utf8).value_or(std::string(1, '\0'));
 }
 
+bool Query::operator==(const Query& o) const {
+  return edit1 == o.edit1 && edit2 == o.edit2 && edit3 == o.edit3 && edit4 == o.edit4 && edit31 == o.edit31 &&
+         edit41 == o.edit41 && loose == o.loose;
+}
+
 bool Query::allEmpty() const {
   return edit1.empty() && edit2.empty() && edit3.empty() && edit4.empty() && edit31.empty() &&
          edit41.empty();

@@ -21,9 +21,11 @@ struct Query {
   std::string edit31{}; // must contain, second
   std::string edit41{}; // must not contain, second
   bool loose = false;
-  std::shared_ptr<const PronunciationBridge> bridge{};  // used by the loose rule only
+  // The library's pronunciation pairs, used by the loose rule only. Made from
+  // the library, not asked for: two queries that differ only in it are equal.
+  std::shared_ptr<const PronunciationBridge> bridge{};
 
-  bool operator==(const Query&) const = default;
+  bool operator==(const Query& other) const;
   bool allEmpty() const;
 };
 

@@ -1,0 +1,28 @@
+#include "app/window_pronunciation_bridge.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "controls/program_settings.h"
+#include "search/pronunciation_store.h"
+
+namespace biblija {
+
+std::shared_ptr<const PronunciationBridge> WindowPronunciationBridge::forLibrary(const std::filesystem::path& library) {
+  const QString settingsFolder = QFileInfo(programSettings().fileName()).absolutePath();
+  BridgeLoad load = loadPronunciationBridge(library, QFile::encodeName(settingsFolder).toStdString());
+  notice_.clear();
+  if (load.status == BridgeLoad::Status::NoDictionary)
+    notice_ = QStringLiteral("Без речника hunspell-sr екавски и ијекавски се не налазе.");
+  else if (load.status == BridgeLoad::Status::Failed)
+    notice_ = QStringLiteral("Речник hunspell-sr се не може прочитати.");
+  return std::move(load.bridge);
+}
+
+QString WindowPronunciationBridge::takeNotice() {
+  if (told_ || notice_.isEmpty()) return {};
+  told_ = true;
+  return notice_;
+}
+
+}  // namespace biblija
