@@ -13,9 +13,9 @@ std::shared_ptr<const PronunciationBridge> WindowPronunciationBridge::forLibrary
   BridgeLoad load = loadPronunciationBridge(library, QFile::encodeName(settingsFolder).toStdString());
   notice_.clear();
   if (load.status == BridgeLoad::Status::NoDictionary)
-    notice_ = QStringLiteral("Без речника hunspell-sr екавски и ијекавски се не налазе.");
+    notice_ = QStringLiteral("Нема речника hunspell-sr за екавицу.");
   else if (load.status == BridgeLoad::Status::Failed)
-    notice_ = QStringLiteral("Речник hunspell-sr се не може прочитати.");
+    notice_ = QStringLiteral("Речник hunspell-sr није читљив.");
   return std::move(load.bridge);
 }
 
