@@ -13,8 +13,8 @@
 namespace biblija {
 
 // Text that stands for a field in the other pronunciation. It counts where
-// the line goes on from it as one of words (each begins with shown), or
-// anywhere when words is empty; what matched is shown.
+// the line goes on from it as one of words (sorted, each begins with shown,
+// none with another), or anywhere when words is empty; what matched is shown.
 struct TwinPattern {
   std::string shown;
   std::vector<std::string> words;

@@ -1,6 +1,8 @@
 #include "search/query.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "library/cp1251.h"
 #include "search/loose_fold.h"
@@ -13,12 +15,15 @@ const char* find(std::string_view text, std::string_view part) {
   return static_cast<const char*>(::memmem(text.data(), text.size(), part.data(), part.size()));
 }
 
-// Whether a twin pattern counts where its shown part begins at `at`.
+// Whether a twin pattern counts where its shown part begins at `at`. No word
+// begins with another, so the one word that may begin the rest of the line
+// is the last that sorts before it.
 bool countsAt(const TwinPattern& twin, std::string_view line, std::size_t at) {
   if (twin.words.empty()) return true;
-  for (const std::string& word : twin.words)
-    if (line.substr(at).starts_with(word)) return true;
-  return false;
+  const std::string_view rest = line.substr(at);
+  const auto after = std::upper_bound(twin.words.begin(), twin.words.end(), rest,
+                                      [](std::string_view r, const std::string& word) { return r < word; });
+  return after != twin.words.begin() && rest.starts_with(*std::prev(after));
 }
 
 bool occurs(std::string_view line, const SearchedField& field) {
@@ -95,11 +100,10 @@ std::vector<Occurrence> occurrencesOf(const SearchedField& field, std::string_vi
   return found;
 }
 
-const std::string* requiredField(const SearchedQuery& q) {
-  const auto single = [](const SearchedField& f) { return f.twins.empty() ? &f.text : nullptr; };
-  if (!q.edit3.empty()) return single(q.edit3);
-  if (!q.edit31.empty()) return single(q.edit31);
-  if (q.edit1.empty() != q.edit2.empty()) return single(q.edit1.empty() ? q.edit2 : q.edit1);
+const SearchedField* requiredField(const SearchedQuery& q) {
+  if (!q.edit3.empty()) return &q.edit3;
+  if (!q.edit31.empty()) return &q.edit31;
+  if (q.edit1.empty() != q.edit2.empty()) return q.edit1.empty() ? &q.edit2 : &q.edit1;
   return nullptr;
 }
 

@@ -71,11 +71,10 @@ std::string fieldFromUtf8(std::string_view utf8, bool loose = false);
 // text, so false rules out every line at once.
 bool mayMatchWithin(const SearchedQuery& query, std::string_view text);
 
-// A text that every matching line holds (the first must field, or the one
-// may field when only one is given), or nullptr when no single text is
-// required (a field with twin patterns may be found as any of them). The
-// search looks for it across a whole page and tests only the lines where it
-// occurs.
-const std::string* requiredField(const SearchedQuery& query);
+// A field that every matching line holds (the first must field, or the one
+// may field when only one is given), or nullptr when no single field is
+// required. The search looks for it, as its text or a twin pattern's shown
+// part, across a whole page and tests only the lines where it occurs.
+const SearchedField* requiredField(const SearchedQuery& query);
 
 }  // namespace biblija

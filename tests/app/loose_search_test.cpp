@@ -105,7 +105,7 @@ TEST_F(LooseSearchTest, TheCheckBoxAndTheMenuItemAreOneSettingKeptBetweenRuns) {
 
 TEST_F(LooseSearchTest, EkavianWordsFindIjekavianOnesAndTheMatchIsEmphasised) {
   if (!findSerbianDictionary()) GTEST_SKIP() << "the Serbian dictionary (hunspell-sr) is not installed";
-  EXPECT_TRUE(checkBox().text().contains("екавски и ијекавски"));
+  EXPECT_TRUE(checkBox().text().contains("екавски/ијекавски"));
   checkBox().setChecked(true);
   search("Edit3", QStringLiteral("човек"));
   EXPECT_EQ(shownLines().mid(0, 1), QStringList({" И створи бог [човјек]а по својему обличју."}));
