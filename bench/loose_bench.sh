@@ -41,15 +41,16 @@ source "$(dirname "$0")/median_ms.sh"
 
 hits() { run --count "$@" | tail -n 1 | cut -f 2; }
 
-# Each case: the exact fields, then the loose fields that find those words.
+# Each case: the exact fields, then the loose fields that find those words
+# (an ekavian field finds the ijekavian words of the text).
 cases=(
   "rare|--must Мелхиседек|--must melhisedek"
   "word|--must љубав|--must ljubav"
   "common|--must Господ|--must gospod"
   "may|--may човјек --may жена|--may covjek --may zena"
   "must-not only|--not и|--not i"
-  "ekavian|--must човјек|--must човек"
-  "ekavian stem|--must вјер|--must вер"
+  "ekavian|--may човјек --may Човјек|--must човек"
+  "ekavian stem|--may вјер --may вер|--must вер"
 )
 
 start_ns=$(date +%s%N)
@@ -57,8 +58,7 @@ start_ns=$(date +%s%N)
 first_ms=$((($(date +%s%N) - start_ns) / 1000000))
 pairs_file=$(ls "$XDG_CONFIG_HOME"/Versokalmin/pronunciation-pairs/*.txt 2>/dev/null || true)
 if [[ -n $pairs_file ]]; then
-  read -r _ _ _ words < <(head -n 1 "$pairs_file")
-  paired=$(tail -n +2 "$pairs_file" | cut -f 1 | sort -u | wc -l)
+  read -r _ _ _ words paired < <(head -n 1 "$pairs_file")
   printf 'First loose search, making the pairs: %s ms. Words paired: %s of %s distinct (%s %%).\n\n' "$first_ms" \
     "$paired" "$words" "$(awk -v a="$paired" -v b="$words" 'BEGIN { printf "%.1f", 100 * a / b }')"
 else
