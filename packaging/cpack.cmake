@@ -15,8 +15,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's fonts; the SWORD modules a library is built from.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The window's fonts and the Serbian dictionary of the loose search; the SWORD
+# modules a library is built from.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hunspell-sr")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sword-text-web")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libsword-utils")
 include(CPack)

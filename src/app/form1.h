@@ -4,6 +4,7 @@
 // context menus, and one handler per user command.
 #include <QMainWindow>
 
+#include "app/window_pronunciation_bridge.h"
 #include "search/search_session.h"
 #include "selection/result_file_saver.h"
 
@@ -129,6 +130,7 @@ class TForm1 : public QMainWindow {
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
   biblija::SearchSession Session;
+  biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
   bool ReaderLoaded = false;
   bool started_ = false;

@@ -24,13 +24,16 @@
 using namespace biblija;
 
 void TForm1::Button1Click() {
-  const Query query = Panel1->query();
+  Query query = Panel1->query();
   WindowSearchSink sink = Panel1->searchSink();
   const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
-  const SearchOutcome outcome = Session.request(libraryFolderIn(folder), Panel1->checkedBooks(), query,
-                                                Panel1->ListBox1->charactersPerLine(), sink);
+  const std::filesystem::path library = libraryFolderIn(folder);
+  if (query.loose && !query.allEmpty()) query.bridge = Pronunciations.forLibrary(library);
+  const SearchOutcome outcome =
+      Session.request(library, Panel1->checkedBooks(), query, Panel1->ListBox1->charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
+  if (const QString notice = Pronunciations.takeNotice(); !notice.isEmpty()) Panel1->Label1->setCaption(notice);
   Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));

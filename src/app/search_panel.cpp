@@ -122,7 +122,7 @@ SearchPanel::SearchPanel(QWidget* parent) : BevelPanel(true, parent) {
                                {696, 72, 41, 49}, QStringLiteral("Obrisi reci"), this);
 
   // Below the first column of fields, in the free strip above the result list.
-  CheckBox1 = new QCheckBox(QStringLiteral("Слободна претрага: велика и мала слова, ћирилица и латиница, без квачица"), this);
+  CheckBox1 = new QCheckBox(QStringLiteral("Слободна претрага: велика/мала слова, ћирилица/латиница, квачице, екавски/ијекавски"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setFont(arialFont(12));
   CheckBox1->setFocusPolicy(Qt::ClickFocus);  // the Tab key goes from field to field as before

@@ -11,6 +11,7 @@
 #include "cli/standard_output.h"
 #include "cli/terminal_sink.h"
 #include "library/cp1251.h"
+#include "search/pronunciation_store.h"
 #include "search/search_session.h"
 
 namespace biblija::cli {
@@ -34,7 +35,10 @@ constexpr const char* kSearchUsage =
     "  --width N      wrap width in characters (default 72)\n"
     "  --loose        letter case, Cyrillic or Latin script and diacritics do not\n"
     "                 count: ljubav, LJUBAV and Љубав find the same verses,\n"
-    "                 covjek finds човјек (lj = љ, nj = њ, dz = џ, dj or d = ђ)\n"
+    "                 covjek finds човјек (lj = љ, nj = њ, dz = џ, dj or d = ђ);\n"
+    "                 and ekavian and ijekavian spellings find each other:\n"
+    "                 човек finds човјек, вјера finds вера (with the Serbian\n"
+    "                 dictionary, Debian's hunspell-sr)\n"
     "  --count        print the number of hits of each book that has any (book\n"
     "                 name, a tab and the number, one a line), then the total\n"
     "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"
@@ -124,6 +128,20 @@ std::string fieldBytes(const std::string& utf8, bool loose, bool& warned) {
   return bytes;
 }
 
+// The loose search's bridge between ekavian and ijekavian spellings; without
+// it the loose search goes on and says why once.
+std::shared_ptr<const PronunciationBridge> pronunciationBridge(const std::string& library) {
+  BridgeLoad load = loadPronunciationBridge(library, defaultSettingsFolder());
+  if (load.status == BridgeLoad::Status::NoDictionary)
+    printMessage(stderr, "biblija search",
+                 std::string("the Serbian dictionary (Debian's ") + kDictionaryPackage +
+                     ") is not installed: ekavian and ijekavian spellings do not find each other");
+  else if (load.status == BridgeLoad::Status::Failed)
+    printMessage(stderr, "biblija search",
+                 "ekavian and ijekavian spellings do not find each other: " + load.detail);
+  return std::move(load.bridge);
+}
+
 }  // namespace
 
 int searchCommand(const Arguments& args) {
@@ -149,6 +167,7 @@ int searchCommand(const Arguments& args) {
   query.edit4 = fieldBytes(options.fields[2][0], options.loose, warned);
   query.edit41 = fieldBytes(options.fields[2][1], options.loose, warned);
   query.loose = options.loose;
+  if (options.loose) query.bridge = pronunciationBridge(options.library);
 
   TerminalSink sink(options.output.has_value(), options.count);
   SearchSession session;

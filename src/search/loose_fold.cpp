@@ -16,17 +16,32 @@ struct Fold {
   std::uint8_t size;
 };
 
-constexpr std::array<Fold, 256> kFolds = [] {
-  std::array<Fold, 256> t{};
-  for (int b = 0; b < 256; ++b) t[b] = {{char(b), 0}, 1};
-  for (int b = 'A'; b <= 'Z'; ++b) t[b].bytes[0] = char(b + 32);
-  // Cyrillic capitals to small letters: А..Я, then the letters outside that block.
-  for (int b = 0xC0; b <= 0xDF; ++b) t[b].bytes[0] = char(b + 0x20);
+// Each byte's small letter: Latin and Cyrillic capitals (А..Я, then the
+// letters outside that block) to their small letters, other bytes unchanged.
+constexpr std::array<char, 256> kSmall = [] {
+  std::array<char, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = char(b);
+  for (int b = 'A'; b <= 'Z'; ++b) t[b] = char(b + 32);
+  for (int b = 0xC0; b <= 0xDF; ++b) t[b] = char(b + 0x20);
   constexpr std::pair<int, int> kCapitals[] = {
       {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E},
       {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA},
       {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-  for (auto [capital, small] : kCapitals) t[capital].bytes[0] = char(small);
+  for (auto [capital, small] : kCapitals) t[capital] = char(small);
+  return t;
+}();
+
+// Letters are the bytes that have a small or a capital form besides their own.
+constexpr std::array<bool, 256> kLetters = [] {
+  std::array<bool, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    if (std::uint8_t(kSmall[b]) != b) t[b] = t[std::uint8_t(kSmall[b])] = true;
+  return t;
+}();
+
+constexpr std::array<Fold, 256> kFolds = [] {
+  std::array<Fold, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = {{kSmall[b], 0}, 1};
   // The small letters of Serbian Cyrillic as Serbian Latin without diacritics.
   constexpr std::pair<int, const char*> kSerbian[] = {
       {0xE0, "a"}, {0xE1, "b"}, {0xE2, "v"}, {0xE3, "g"}, {0xE4, "d"},  {0x90, "d"}, {0xE5, "e"},
@@ -57,6 +72,12 @@ constexpr LatinLetter kLatinLetters[] = {
 // which the conversion then refuses).
 std::size_t utf8Length(unsigned char lead) {
   return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The blocks of combining diacritical marks: "c" followed by U+030C is "č".
+bool isCombiningMark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
 }  // namespace
@@ -92,6 +113,10 @@ std::string foldedFieldFromUtf8(std::string_view utf8) {
       i += latin->utf8.size();
       continue;
     }
+    if (const Utf8Character c = utf8CharacterAt(utf8, i); c.length != 0 && isCombiningMark(c.codePoint)) {
+      i += c.length;  // a diacritic typed apart from its letter
+      continue;
+    }
     const std::size_t length = std::min(utf8Length(std::uint8_t(utf8[i])), rest.size());
     const std::optional<std::string> byte = utf8ToCp1251(rest.substr(0, length));
     if (!byte) return std::string(1, '\0');
@@ -100,6 +125,14 @@ std::string foldedFieldFromUtf8(std::string_view utf8) {
   }
   return folded(bytes);
 }
+
+std::string lowercased(std::string_view cp1251) {
+  std::string out(cp1251);
+  for (char& c : out) c = kSmall[std::uint8_t(c)];
+  return out;
+}
+
+bool isLetter(char c) { return kLetters[std::uint8_t(c)]; }
 
 FoldedWithOrigins foldedWithOrigins(std::string_view cp1251) {
   FoldedWithOrigins result;

@@ -9,7 +9,8 @@
 //     diacritics: а→a, б→b, ... ж→z, љ→lj, њ→nj, ћ→c, ч→c, џ→dz, ш→s;
 //   - in a field, the Serbian Latin letters with diacritics fold alike
 //     (č, ć→c; š→s; ž→z) and so do the one-character digraphs ǆ→dz, ǉ→lj,
-//     ǌ→nj in any case;
+//     ǌ→nj in any case; combining diacritics typed apart from their letter
+//     ("c" followed by U+030C) are left out;
 //   - ђ and đ fold to d, and a j (or ј) right after a d is left out: readers
 //     type đ as "dj" or as "d", so "Đorđe", "Djordje", "Dordje" and "Ђорђе"
 //     all fold to "dorde" (and "odjek" to "odek", in either script);
@@ -40,6 +41,12 @@ std::string_view foldInto(std::string_view cp1251, std::string& buffer);
 // Windows-1251 nor the table of Serbian Latin letters holds occurs in no page,
 // so such a field becomes a single NUL, which no line holds.
 std::string foldedFieldFromUtf8(std::string_view utf8);
+
+// Windows-1251 text in small letters, Latin and Cyrillic.
+std::string lowercased(std::string_view cp1251);
+// Whether a Windows-1251 byte is a Latin or Cyrillic letter (folded text
+// holds letters only where its source did).
+bool isLetter(char c);
 
 // Folded text that remembers, for each of its bytes, the position in the
 // original text of the character it came from.

@@ -7,14 +7,11 @@
 namespace biblija {
 namespace {
 
-// Every occurrence of each field in haystack, overlapping ones included.
-std::vector<TextRange> occurrences(const Query& query, std::string_view haystack) {
+// Every occurrence of each must and may field in a tested line, overlapping ones included.
+std::vector<TextRange> occurrences(const SearchedQuery& query, std::string_view line) {
   std::vector<TextRange> found;
-  for (const std::string* field : {&query.edit3, &query.edit31, &query.edit1, &query.edit2}) {
-    if (field->empty()) continue;
-    for (std::size_t at = haystack.find(*field); at != std::string_view::npos; at = haystack.find(*field, at + 1))
-      found.push_back({at, at + field->size()});
-  }
+  for (const SearchedField* field : {&query.edit3, &query.edit31, &query.edit1, &query.edit2})
+    for (const Occurrence& o : occurrencesOf(*field, line)) found.push_back({o.begin, o.end});
   return found;
 }
 
@@ -32,9 +29,10 @@ std::vector<TextRange> merged(std::vector<TextRange> ranges) {
 }  // namespace
 
 std::vector<TextRange> matchedParts(const Query& query, std::string_view text) {
-  if (!query.loose) return merged(occurrences(query, text));
+  const SearchedQuery searched = searchedQuery(query);
+  if (!query.loose) return merged(occurrences(searched, text));
   const FoldedWithOrigins foldedText = foldedWithOrigins(text);
-  std::vector<TextRange> parts = occurrences(foldedQuery(query), foldedText.text);
+  std::vector<TextRange> parts = occurrences(searched, foldedText.text);
   for (TextRange& part : parts)
     part = {foldedText.origins[part.begin], foldedText.origins[part.end - 1] + std::size_t(1)};
   return merged(std::move(parts));

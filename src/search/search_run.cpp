@@ -26,11 +26,13 @@ class Run {
  public:
   Run(const Query& query, int wrapWidth, SearchSink& sink)
       : query_(query),
-        testedQuery_(query.loose ? foldedQuery(query) : query),
+        testedQuery_(searchedQuery(query)),
         wrapWidth_(wrapWidth),
         sink_(sink),
-        key_(requiredField(testedQuery_)) {
-    if (key_) keySearcher_.emplace(key_->begin(), key_->end());
+        required_(requiredField(testedQuery_)) {
+    if (!required_) return;
+    keys_.emplace_back(required_->text);
+    for (const TwinPattern& twin : required_->twins) keys_.emplace_back(twin.shown);
   }
 
   void book(const fs::path& libraryFolder, int row, int totalWeight) {
@@ -51,21 +53,31 @@ class Run {
   void page(const fs::path& file, int row) {
     const std::string_view text = readFile(file, buffer_);
     const std::string_view tested = query_.loose ? foldInto(text, folded_) : text;
-    if (key_ ? !findKey(tested.data(), tested.data() + tested.size()) : !mayMatchWithin(testedQuery_, tested))
+    for (Key& key : keys_) key.next = nullptr;  // a new page
+    if (required_ ? !findKey(tested.data(), tested.data() + tested.size()).at : !mayMatchWithin(testedQuery_, tested))
       return;
     splitLines(text, lines_);
     if (query_.loose) splitLines(tested, foldedLines_);
     const LineRange searched = searchedLines(lines_.size());
-    if (key_)
+    if (required_)
       testLinesHoldingKey(searched, file, row);
     else
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row);
   }
 
-  // The first occurrence of the required field in [from, limit), or nullptr.
-  const char* findKey(const char* from, const char* limit) const {
-    const char* hit = (*keySearcher_)(from, limit).first;
-    return hit == limit ? nullptr : hit;
+  // The first occurrence in [from, limit) of a text the required field may be
+  // found as, and its size; at is nullptr when there is none.
+  struct KeyHit {
+    const char* at;
+    std::size_t size;
+  };
+  KeyHit findKey(const char* from, const char* limit) {
+    KeyHit first{limit, 0};
+    for (Key& key : keys_) {
+      if (!key.next || key.next < from) key.next = key.searcher(from, limit).first;  // the one before still holds
+      if (key.next < first.at) first = {key.next, key.size};
+    }
+    return {first.at == limit ? nullptr : first.at, first.size};
   }
 
   // Looks for the required field across the searched lines in one pass and
@@ -79,9 +91,9 @@ class Run {
     const char* const limit = lineEnd(searched.end - 1);
     std::size_t k = searched.first;
     while (from < limit) {
-      const char* hit = findKey(from, limit);
+      const auto [hit, size] = findKey(from, limit);
       if (!hit) return;
-      while (lineEnd(k) < hit + key_->size()) ++k;  // the first line ending after the hit
+      while (lineEnd(k) < hit + size) ++k;  // the first line ending after the hit
       if (hit < lines[k].data()) {  // the hit runs across a line break
         from = hit + 1;
         continue;
@@ -115,12 +127,19 @@ class Run {
   }
 
   const Query& query_;
-  const Query testedQuery_;  // the fields as looked for in the tested lines
+  const SearchedQuery testedQuery_;  // the fields as looked for in the tested lines
   const int wrapWidth_;
   SearchSink& sink_;
-  // A field every hit holds, searched with a table prepared once per run.
-  const std::string* key_;
-  std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> keySearcher_;
+  // A field every hit holds, and the texts it may be found as, each searched
+  // with a table prepared once per run; next caches a key's next occurrence.
+  struct Key {
+    explicit Key(std::string_view text) : size(text.size()), searcher(text.begin(), text.end()) {}
+    std::size_t size;
+    std::boyer_moore_horspool_searcher<std::string_view::const_iterator> searcher;
+    const char* next = nullptr;
+  };
+  const SearchedField* required_;
+  std::vector<Key> keys_;
   int hits_ = 0;
   int pagesDone_ = 0;
   int lineCount_ = 0;

@@ -1,6 +1,8 @@
 // The loose search in the window: the check box and its menu item, the saved
 // setting, the hint in the status line, the emphasised matches in the result
 // list and the reader, and the hits per book in the book list.
+#include <cstdlib>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +22,7 @@
 #include "library/catalogue.h"
 #include "reader/match_emphasis.h"
 #include "reader/web_browser.h"
+#include "search/pronunciation_store.h"
 #include "selection/check_list_box.h"
 #include "selection/result_model.h"
 #include "window_fixture.h"
@@ -41,7 +44,10 @@ class LooseSearchTest : public WindowTest {
                               verseLine(8, "Љубав никад не престаје.")}));
     startWindow();
   }
-  void TearDown() override { saveLooseSearch(false); }
+  void TearDown() override {
+    saveLooseSearch(false);
+    ::unsetenv("DICPATH");
+  }
 
   QCheckBox& checkBox() const { return *control<QCheckBox>("CheckBox1"); }
   QAction& menuItem() const { return *control<QAction>("SlobodnaPretraga1"); }
@@ -95,6 +101,36 @@ TEST_F(LooseSearchTest, TheCheckBoxAndTheMenuItemAreOneSettingKeptBetweenRuns) {
   startWindow();
   EXPECT_TRUE(checkBox().isChecked());
   EXPECT_TRUE(menuItem().isChecked());
+}
+
+TEST_F(LooseSearchTest, EkavianWordsFindIjekavianOnesAndTheMatchIsEmphasised) {
+  if (!findSerbianDictionary()) GTEST_SKIP() << "the Serbian dictionary (hunspell-sr) is not installed";
+  EXPECT_TRUE(checkBox().text().contains("екавски/ијекавски"));
+  checkBox().setChecked(true);
+  search("Edit3", QStringLiteral("човек"));
+  EXPECT_EQ(shownLines().mid(0, 1), QStringList({" И створи бог [човјек]а по својему обличју."}));
+  EXPECT_EQ(status(), "Пронађених стихова: 1");
+  list().setCurrentIndex(list().model()->index(1, 0));
+  QTest::keyClick(&list(), Qt::Key_Return);
+  const QList<QTextEdit::ExtraSelection> selections = form->findChild<WebBrowser*>()->extraSelections();
+  ASSERT_EQ(selections.size(), 2);
+  EXPECT_EQ(selections[1].cursor.selectedText(), "човјек");
+  // The exact search knows no bridge.
+  checkBox().setChecked(false);
+  search("Edit3", QStringLiteral("човек"));
+  EXPECT_EQ(list().model()->rowCount(), 0);
+}
+
+TEST_F(LooseSearchTest, WithoutTheDictionaryTheStatusLineSaysWhyOnce) {
+  ::setenv("DICPATH", folder.path().c_str(), 1);  // a folder without it
+  search("Edit3", QStringLiteral("човјек"));  // the exact search needs none
+  EXPECT_EQ(status(), "Пронађених стихова: 1");
+  checkBox().setChecked(true);
+  search("Edit3", QStringLiteral("covjek"));
+  EXPECT_EQ(status(), "Нема речника hunspell-sr за екавицу.");
+  EXPECT_EQ(list().model()->rowCount(), 3);  // the loose search goes on
+  search("Edit3", QStringLiteral("ljubav"));
+  EXPECT_EQ(status(), "Пронађених стихова: 2");
 }
 
 TEST_F(LooseSearchTest, AChangeOfTheRuleIsAChangeOfTheCriteria) {

@@ -1,0 +1,164 @@
+#include "search/hunspell_dictionary.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "library/cp1251.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija {
+namespace {
+
+std::vector<std::string> linesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+std::optional<std::uint32_t> number(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "0" stands for nothing; a continuation class after "/" is not used.
+std::optional<std::string> affixText(std::string_view field) {
+  field = field.substr(0, field.find('/'));
+  if (field == "0") return std::string();
+  return utf8ToCp1251(field);
+}
+
+bool hasFlag(const HunspellDictionary::Entry& entry, std::uint32_t flag) {
+  return std::binary_search(entry.flags.begin(), entry.flags.end(), flag);
+}
+
+}  // namespace
+
+HunspellDictionary::HunspellDictionary(const fs::path& aff, const fs::path& dic) {
+  readAffixes(aff);
+  readEntries(dic);
+}
+
+void HunspellDictionary::readAffixes(const fs::path& aff) {
+  const std::vector<std::string> lines = linesOf(aff);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = fieldsOf(lines[i]);
+    if (fields.size() >= 2 && fields[0] == "SET" && fields[1] != "UTF-8")
+      throw std::runtime_error(aff.string() + " is not in UTF-8");
+    if (fields.size() >= 2 && fields[0] == "FLAG" && fields[1] != "num")
+      throw std::runtime_error(aff.string() + " does not use numeric flags");
+    if (fields.size() != 4 || (fields[0] != "SFX" && fields[0] != "PFX") || (fields[2] != "Y" && fields[2] != "N"))
+      continue;
+    const auto flag = number(fields[1]);
+    const auto count = number(fields[3]);
+    if (!flag || !count) continue;
+    const bool suffix = fields[0] == "SFX";
+    for (std::uint32_t k = 0; k < *count && i + 1 < lines.size(); ++k) {
+      const std::vector<std::string> rule = fieldsOf(lines[++i]);
+      if (rule.size() < 4 || rule[0] != fields[0] || rule[1] != fields[1]) continue;
+      if (rule.size() > 4 && rule[4] != ".") continue;
+      const auto strip = affixText(rule[2]);
+      const auto add = affixText(rule[3]);
+      if (!strip || !add) continue;
+      Affix affix{*flag, *strip, *add, fields[2] == "Y"};
+      if (suffix) {
+        suffixesByAdd_[affix.add][affix.strip].push_back(std::int32_t(suffixes_.size()));
+        suffixes_.push_back(std::move(affix));
+      } else {
+        prefixes_.push_back(std::move(affix));
+      }
+    }
+  }
+}
+
+void HunspellDictionary::readEntries(const fs::path& dic) {
+  const std::vector<std::string> lines = linesOf(dic);
+  entries_.reserve(lines.size());
+  for (std::size_t i = 1; i < lines.size(); ++i) {  // the first line is the count
+    std::string_view line = lines[i];
+    line = line.substr(0, line.find_first_of(" \t"));
+    const std::size_t slash = line.find('/');
+    const auto stem = utf8ToCp1251(line.substr(0, slash));
+    if (!stem || stem->empty()) continue;
+    Entry entry{*stem, {}};
+    if (slash != std::string_view::npos) {
+      std::string_view flags = line.substr(slash + 1);
+      while (!flags.empty()) {
+        const std::size_t comma = flags.find(',');
+        if (const auto flag = number(flags.substr(0, comma))) entry.flags.push_back(*flag);
+        flags = comma == std::string_view::npos ? std::string_view() : flags.substr(comma + 1);
+      }
+      std::sort(entry.flags.begin(), entry.flags.end());
+    }
+    entriesByStem_[entry.stem].push_back(std::uint32_t(entries_.size()));
+    entries_.push_back(std::move(entry));
+  }
+}
+
+void HunspellDictionary::addReadingsOf(std::string_view base, std::int32_t prefix, std::vector<Reading>& out) const {
+  const Affix* const pfx = prefix < 0 ? nullptr : &prefixes_[std::size_t(prefix)];
+  const auto addEntries = [&](const std::string& stem, std::int32_t suffix) {
+    const auto found = entriesByStem_.find(stem);
+    if (found == entriesByStem_.end()) return;
+    const Affix* const sfx = suffix < 0 ? nullptr : &suffixes_[std::size_t(suffix)];
+    if (pfx && sfx && !(pfx->cross && sfx->cross)) return;
+    for (const std::uint32_t index : found->second) {
+      const Entry& e = entries_[index];
+      if ((!sfx || hasFlag(e, sfx->flag)) && (!pfx || hasFlag(e, pfx->flag))) out.push_back({index, suffix, prefix});
+    }
+  };
+  addEntries(std::string(base), -1);
+  for (std::size_t k = 0; k <= base.size(); ++k) {
+    const auto byStrip = suffixesByAdd_.find(std::string(base.substr(base.size() - k)));
+    if (byStrip == suffixesByAdd_.end()) continue;
+    const std::string_view kept = base.substr(0, base.size() - k);
+    for (const auto& [strip, rules] : byStrip->second) {
+      const std::string stem = std::string(kept) + strip;
+      if (!entriesByStem_.contains(stem)) continue;
+      for (const std::int32_t rule : rules) addEntries(stem, rule);
+    }
+  }
+}
+
+bool HunspellDictionary::hasEntry(std::string_view stem, const std::vector<std::uint32_t>& flags) const {
+  const auto found = entriesByStem_.find(std::string(stem));
+  if (found == entriesByStem_.end()) return false;
+  return std::any_of(found->second.begin(), found->second.end(),
+                     [&](std::uint32_t index) { return entries_[index].flags == flags; });
+}
+
+std::vector<HunspellDictionary::Reading> HunspellDictionary::readings(std::string_view form) const {
+  std::vector<Reading> out;
+  addReadingsOf(form, -1, out);
+  for (std::size_t p = 0; p < prefixes_.size(); ++p) {
+    const Affix& pfx = prefixes_[p];
+    if (form.starts_with(pfx.add) && form.size() > pfx.add.size())
+      addReadingsOf(pfx.strip + std::string(form.substr(pfx.add.size())), std::int32_t(p), out);
+  }
+  std::sort(out.begin(), out.end(), [](const Reading& a, const Reading& b) {
+    return std::tie(a.entry, a.suffix, a.prefix) < std::tie(b.entry, b.suffix, b.prefix);
+  });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace biblija
