@@ -82,12 +82,10 @@ void TForm1::GoToReference(const QString& text) {
     Panel2->WebBrowser1->setFocus(Qt::OtherFocusReason);
     return;
   }
-  // The verses become the result list, as a search's hits; the next search
-  // searches even with the same words.
+  // The verses become the result list, as a search's hits.
   WindowSearchSink sink = Panel1->searchSink();
-  showVerses(listing.verses, Panel1->ListBox1->charactersPerLine(), sink);
+  Session.showListing(listing.verses, Panel1->ListBox1->charactersPerLine(), sink);
   sink.finish();
-  Session.markCriteriaChanged();
   Panel2->WebBrowser1->setMatchQuery({});
   LoadIdleMovie();
   ShowMode(Panel1);

@@ -1,7 +1,5 @@
 #include "reader/verse_reference.h"
 
-#include <array>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,26 +10,10 @@
 #include "library/catalogue.h"
 #include "library/file_names.h"
 #include "library/library_paths.h"
+#include "search/book_names.h"
 
 namespace biblija {
 namespace {
-
-// The names the Serbian editions cite the books by, in catalogue order.
-constexpr std::array<const char*, kBookCount> kCitedNames{
-    "1. Мојсијева", "2. Мојсијева", "3. Мојсијева", "4. Мојсијева", "5. Мојсијева",
-    "Исус Навин", "Судије", "Рута", "1. Самуилова", "2. Самуилова",
-    "1. Царевима", "2. Царевима", "1. Дневника", "2. Дневника", "Јездра",
-    "Немија", "Јестира", "Јов", "Псалам", "Приче Соломунове",
-    "Проповедник", "Песма над песмама", "Исаија", "Јеремија", "Плач Јеремијин",
-    "Језекиљ", "Данило", "Осија", "Јоило", "Амос",
-    "Авдија", "Јона", "Михеј", "Наум", "Авакум",
-    "Софонија", "Агеј", "Захарија", "Малахија", "Матеј",
-    "Марко", "Лука", "Јован", "Дела апостолска", "Римљанима",
-    "1. Коринћанима", "2. Коринћанима", "Галатима", "Ефесцима", "Филибљанима",
-    "Колошанима", "1. Солуњанима", "2. Солуњанима", "1. Тимотију", "2. Тимотију",
-    "Титу", "Филимону", "Јеврејима", "Јаковљева", "1. Петрова",
-    "2. Петрова", "1. Јованова", "2. Јованова", "3. Јованова", "Јудина",
-    "Откривење"};
 
 // The verse number of a paragraph: the name of its verse anchor, 0 when it has none.
 int verseOfBlock(const QTextBlock& block) {
@@ -56,7 +38,10 @@ std::optional<ChapterPlace> chapterOfPage(const QString& path) {
   return std::nullopt;
 }
 
-QString citedBookName(int row) { return QString::fromUtf8(kCitedNames.at(std::size_t(row))); }
+QString citedBookName(int row) {
+  const std::string_view name = bookNames(row).front();
+  return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 QString chapterReference(const ChapterPlace& place) {
   return citedBookName(place.row) + QLatin1Char(' ') + QString::number(place.chapter);

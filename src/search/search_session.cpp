@@ -14,11 +14,26 @@ SearchOutcome SearchSession::request(const std::filesystem::path& libraryFolder,
   return outcome;
 }
 
+void SearchSession::showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink) {
+  showVerses(verses, wrapWidth, sink);
+  shown_ = std::move(verses);
+  criteriaChanged_ = true;
+}
+
 SearchOutcome SearchSession::repeatShown(const std::filesystem::path& libraryFolder, int wrapWidth,
                                          SearchSink& sink) {
-  if (!shown_) return {};
-  const Run again = *shown_;
-  return run(libraryFolder, again.checks, again.query, wrapWidth, sink);
+  if (const auto* listing = std::get_if<std::vector<ListedVerse>>(&shown_)) {
+    SearchOutcome outcome;
+    outcome.status = SearchOutcome::Status::Completed;
+    outcome.hits = int(listing->size());
+    showVerses(*listing, wrapWidth, sink);
+    return outcome;
+  }
+  if (const auto* search = std::get_if<Run>(&shown_)) {
+    const Run again = *search;
+    return run(libraryFolder, again.checks, again.query, wrapWidth, sink);
+  }
+  return {};
 }
 
 SearchOutcome SearchSession::run(const std::filesystem::path& libraryFolder, const BookChecks& checks,

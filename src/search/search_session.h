@@ -3,11 +3,14 @@
 // CriteriaChanged), and the state that outlives one request.
 #include <filesystem>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "library/catalogue.h"
 #include "search/query.h"
 #include "search/search_run.h"
 #include "search/search_sink.h"
+#include "search/verse_listing.h"
 
 namespace biblija {
 
@@ -24,10 +27,15 @@ class SearchSession {
   SearchOutcome request(const std::filesystem::path& libraryFolder, const BookChecks& checks,
                         const Query& query, int wrapWidth, SearchSink& sink);
 
-  // Runs the search whose lines the list shows once more, with its own
-  // query and books, wrapped to another width (the list's letters changed
-  // size). NotSearched when nothing was searched yet. LastQuery and the flag
-  // stay as they are.
+  // Shows verses that references named as the list's lines, as a search
+  // shows its hits (see showVerses). The next request searches even with
+  // the same words, since the list no longer shows their hits.
+  void showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink);
+
+  // Shows the lines the list shows once more, wrapped to another width (the
+  // list's letters changed size): the search runs again with its own query
+  // and books, the verses of a listing are shown again. NotSearched when the
+  // list was never filled. LastQuery and the flag stay as they are.
   SearchOutcome repeatShown(const std::filesystem::path& libraryFolder, int wrapWidth, SearchSink& sink);
 
  private:
@@ -36,12 +44,13 @@ class SearchSession {
 
   Query lastQuery_;
   bool criteriaChanged_ = true;
-  // The query and books of the last run, whatever its outcome: what the list shows.
+  // What the list shows: the query and books of the last run, whatever its
+  // outcome, or the verses of the last listing.
   struct Run {
     Query query;
     BookChecks checks;
   };
-  std::optional<Run> shown_;
+  std::variant<std::monostate, Run, std::vector<ListedVerse>> shown_;
 };
 
 }  // namespace biblija

@@ -83,5 +83,17 @@ TEST_F(SearchSessionTest, RepeatShownRunsTheShownSearchAgainAtAnotherWidth) {
   EXPECT_TRUE(session_.criteriaChanged());
 }
 
+TEST_F(SearchSessionTest, RepeatShownShowsAListingAgainNotTheLastSearch) {
+  ASSERT_EQ(request(ruta_), Status::Completed);
+  const ListedVerse verse{7, 1, 1, testing::verseLine(1, "Рута рече свекрви својој да иде са њом")};
+  session_.showListing({verse}, 72, sink_);
+  EXPECT_TRUE(session_.criteriaChanged());  // the same words search again
+  const std::size_t wide = sink_.lines.size();
+  EXPECT_EQ(session_.repeatShown(dir_.path() / "Biblija", 20, sink_).status, Status::Completed);
+  EXPECT_EQ(sink_.clears, 3);
+  EXPECT_GT(sink_.lines.size(), wide);
+  EXPECT_EQ(sink_.lines.front(), " Рута рече свекрви");
+}
+
 }  // namespace
 }  // namespace biblija
