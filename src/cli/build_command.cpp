@@ -12,6 +12,7 @@
 #include "builder/message_text.h"
 #include "builder/tsv_reader.h"
 #include "cli/bible_table.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "library/library_error.h"
 #include "sword/sword_loader.h"
@@ -53,10 +54,6 @@ struct Options {
   bool force = false;
   bool help = false;
   bool listSword = false;
-};
-
-struct UsageError {
-  std::string message;
 };
 
 Options parse(const Arguments& args) {

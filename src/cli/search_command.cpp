@@ -1,12 +1,12 @@
 // biblija search: the search run of the window, driven from a terminal.
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "builder/atomic_file.h"
 #include "builder/message_text.h"
 #include "cli/book_list.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_sink.h"
@@ -57,19 +57,6 @@ struct Options {
   std::optional<std::string> output;
   bool help = false;
 };
-
-struct UsageError {
-  std::string message;
-};
-
-int parseWidth(const std::string& text) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || value < 0 || value > 1000000)
-    throw UsageError{"--width takes a whole number of characters, not '" + shownField(text) + "'"};
-  return int(value);
-}
 
 Options parse(const Arguments& args) {
   Options options;

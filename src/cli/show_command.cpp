@@ -1,13 +1,13 @@
 // biblija show: the verses that references name, printed as search prints hits.
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "builder/atomic_file.h"
 #include "builder/message_text.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/reference_message.h"
 #include "cli/terminal_sink.h"
@@ -58,19 +58,6 @@ struct Options {
   std::optional<std::string> output;
   bool help = false;
 };
-
-struct UsageError {
-  std::string message;
-};
-
-int parseWidth(const std::string& text) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || value < 0 || value > 1000000)
-    throw UsageError{"--width takes a whole number of characters, not '" + shownField(text) + "'"};
-  return int(value);
-}
 
 // Appends an argument to the references' text, with a blank where the text
 // so far ends in a book's name ("Јн" "3,16") or a book's number ("1" "Кор"

@@ -8,6 +8,7 @@
 
 #include "builder/message_text.h"
 #include "cli/bible_table.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "sword/sword_loader.h"
 
@@ -43,10 +44,6 @@ struct Options {
   bool list = false;
   std::string module;
   std::string repository = kCrossWireRepository;
-};
-
-struct UsageError {
-  std::string message;
 };
 
 Options parse(const Arguments& args) {
