@@ -12,6 +12,10 @@
 set -eu
 bin=$(dirname "$(readlink -f "$0")")
 program_dir=$(cd "$bin/../share/versokalmin" && pwd)
+# Questions the program answers without a window need no folder of the user's.
+case "$*" in
+  --help | --version) exec "$program_dir/versokalmin" "$@" ;;
+esac
 # Only an absolute XDG_DATA_HOME counts: the XDG rules say to ignore a
 # relative one, which would name a folder below wherever the launcher starts.
 case ${XDG_DATA_HOME:-} in
