@@ -39,4 +39,13 @@ expect search --must '' --
 modules=$(biblija build --list-sword | awk '{ print $1 }' | xargs)
 [[ -n $modules ]] || { echo "no SWORD Bible installed to complete"; status=1; }
 expect build --from-sword '' -- $modules
+# The modules of a repository in a local folder: one the check makes itself.
+repository=$(mktemp -d)
+trap 'rm -rf "$repository"' EXIT
+mkdir -p "$repository/mods.d" "$repository/modules"
+printf '[SrFixture]\nDataPath=./modules/texts/ztext/srfixture/\nModDrv=zText\nLang=sr\nDescription=A fixture Bible\n' \
+  > "$repository/mods.d/srfixture.conf"
+tar -czf "$repository/mods.d.tar.gz" -C "$repository" mods.d
+expect sword-install --repository "$repository" '' -- SrFixture
+expect sword-install --repository "$repository" --l -- --list
 exit $status
