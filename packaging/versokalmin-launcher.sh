@@ -1,5 +1,6 @@
 #!/bin/sh
-# Starts Versokalmin Biblije (installed as bin/versokalmin). The program finds
+# Starts Versokalmin Biblije (installed as bin/versokalmin): the program
+# lib/versokalmin/versokalmin, whose movies lie in share/versokalmin. It finds
 # its two movies and its library Biblija in its working directory, and its
 # library manager writes the library there. So it always runs in the user's
 # own folder $XDG_DATA_HOME/versokalmin (~/.local/share/versokalmin by
@@ -11,7 +12,12 @@
 # never writes through the link).
 set -eu
 bin=$(dirname "$(readlink -f "$0")")
+program=$(cd "$bin/../lib/versokalmin" && pwd)/versokalmin
 program_dir=$(cd "$bin/../share/versokalmin" && pwd)
+# Questions the program answers without a window need no folder of the user's.
+case "$*" in
+  --help | --version) exec "$program" "$@" ;;
+esac
 # Only an absolute XDG_DATA_HOME counts: the XDG rules say to ignore a
 # relative one, which would name a folder below wherever the launcher starts.
 case ${XDG_DATA_HOME:-} in
@@ -36,4 +42,4 @@ if [ ! -e "$user_dir/Biblija" ]; then
   fi
 fi
 cd "$user_dir"
-exec "$program_dir/versokalmin" "$@"
+exec "$program" "$@"

@@ -19,7 +19,11 @@ constexpr const char* kUsage =
     "  sword-install\n"
     "           install a Bible from a SWORD repository, to build a library from\n"
     "\n"
-    "Run 'biblija <command> --help' for the options of a command.\n";
+    "Run 'biblija <command> --help' for the options of a command,\n"
+    "'biblija --version' for the version.\n"
+    "\n"
+    "Exit status: 0 done, 1 file error, 2 usage error, 3 too many results\n"
+    "(each command's help says which of them it gives).\n";
 
 int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
@@ -28,6 +32,10 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   if (command == "show") return showCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);
+  if (command == "--version") {
+    std::fputs("biblija " VERSOKALMIN_VERSION "\n", stdout);
+    return kExitOk;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     return kExitOk;

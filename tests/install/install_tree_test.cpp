@@ -58,29 +58,47 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
                                "bin/biblija",
                                "bin/versokalmin",
                                "lib/versokalmin/biblija-sword.so",
-                               "share/applications/versokalmin.desktop",
+                               "lib/versokalmin/versokalmin",
+                               "share/applications/internal.versokalmin.biblije.desktop",
+                               "share/bash-completion/completions/biblija",
+                               "share/doc/versokalmin/changelog.gz",
+                               "share/doc/versokalmin/copyright",
                                "share/icons/hicolor/scalable/apps/versokalmin.svg",
+                               "share/man/man1/biblija.1.gz",
+                               "share/man/man1/versokalmin.1.gz",
+                               "share/metainfo/internal.versokalmin.biblije.metainfo.xml",
                                "share/versokalmin/Stop.swf",
                                "share/versokalmin/Versokalmin.swf",
-                               "share/versokalmin/versokalmin",
                            }));
-  for (const char* program : {"bin/biblija", "bin/versokalmin", "share/versokalmin/versokalmin"})
+  for (const char* program : {"bin/biblija", "bin/versokalmin", "lib/versokalmin/versokalmin"})
     EXPECT_TRUE(executable(p / program)) << program;
   EXPECT_EQ(readAll(p / "bin/versokalmin"), readAll(LAUNCHER));
   EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' --help > /dev/null"), 0);
+  // Both programs tell the project's version; the launcher answers without
+  // making the user's folder.
+  const TempDir home;
+  const fs::path said = home.path() / "version.txt";
+  for (const char* program : {"biblija", "versokalmin"}) {
+    ASSERT_EQ(runShell("env -u XDG_DATA_HOME HOME='" + home.path().string() + "' '" + (p / "bin" / program).string() +
+                       "' --version > '" + said.string() + "'"),
+              0)
+        << program;
+    EXPECT_EQ(readAll(said), std::string(program) + " " VERSOKALMIN_VERSION "\n");
+  }
+  EXPECT_FALSE(fs::exists(home.path() / ".local"));
   // The installed tool finds its SWORD plug-in in the installed tree and,
   // through it, the test's own module.
   const biblija::testing::SwordFixtureLibrary sword;
   sword.addBible("FixtureWEB", "en", "A fixture Bible", {{"Gen 1:1", "In the beginning", ""}});
   EXPECT_EQ(runShell("'" + (p / "bin/biblija").string() + "' build --list-sword | grep -q FixtureWEB"), 0);
-  // So does a program in the window's place, share/versokalmin, as the
+  // So does a program in the window's place, lib/versokalmin, as the
   // window's library manager does.
-  const fs::path probe = p / "share/versokalmin/sword_plugin_probe";
+  const fs::path probe = p / "lib/versokalmin/sword_plugin_probe";
   fs::copy_file(SWORD_PLUGIN_PROBE, probe);
   EXPECT_EQ(runShell("'" + probe.string() + "' | grep -qx FixtureWEB"), 0);
   fs::remove(probe);
 
-  const std::string desktop = readAll(p / "share/applications/versokalmin.desktop");
+  const std::string desktop = readAll(p / "share/applications/internal.versokalmin.biblije.desktop");
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",
                            "\nExec=versokalmin\n", "\nIcon=versokalmin\n"})
     EXPECT_NE(desktop.find(line), std::string::npos) << line;

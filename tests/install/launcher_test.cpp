@@ -25,9 +25,9 @@ class Launcher : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(root() / "bin");
     fs::copy_file(LAUNCHER, root() / "bin/versokalmin");
-    tree_.write("usr/share/versokalmin/versokalmin",
+    tree_.write("usr/lib/versokalmin/versokalmin",
                 "#!/bin/sh\npwd\ncat Versokalmin.swf\ncat Biblija/owner 2>/dev/null\nexit 7\n");
-    for (const char* program : {"bin/versokalmin", "share/versokalmin/versokalmin"})
+    for (const char* program : {"bin/versokalmin", "lib/versokalmin/versokalmin"})
       fs::permissions(root() / program, fs::perms::owner_exec, fs::perm_options::add);
     tree_.write("usr/share/versokalmin/Versokalmin.swf", "installed movie\n");
     tree_.write("usr/share/versokalmin/Stop.swf", "idle movie\n");

@@ -1,0 +1,51 @@
+#!/bin/bash
+# biblija's bash completion as bash-completion loads it: what a Tab offers
+# after each of a table of command lines.
+#
+#   completion_check.sh BASH_COMPLETION COMPLETION_FILE BIN_DIR
+set -u
+source "$1"
+source "$2"
+PATH=$3:$PATH
+status=0
+
+# expect LINE... -- WORD...: the words offered after LINE (its last word the one being typed).
+expect() {
+  local line=() want
+  while [[ $1 != -- ]]; do line+=("$1"); shift; done
+  shift
+  want="$*"
+  COMP_WORDS=(biblija "${line[@]}")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _biblija biblija "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  if [[ "${COMPREPLY[*]}" != "$want" ]]; then
+    echo "biblija ${line[*]}<Tab>: offered '${COMPREPLY[*]}', expected '$want'"
+    status=1
+  fi
+}
+
+expect '' -- search show build sword-install --help --version
+expect s -- search show sword-install
+expect search --l -- --library --loose
+expect show - -- --library --width --output --help
+expect build --f -- --from-tsv --from-sword --force
+expect sword-install --l -- --list
+expect search --books '' --
+expect search --must '' --
+# The installed SWORD Bibles, as biblija build --list-sword names them.
+modules=$(biblija build --list-sword | awk '{ print $1 }' | xargs)
+[[ -n $modules ]] || { echo "no SWORD Bible installed to complete"; status=1; }
+expect build --from-sword '' -- $modules
+# The modules of a repository in a local folder: one the check makes itself.
+repository=$(mktemp -d)
+trap 'rm -rf "$repository"' EXIT
+mkdir -p "$repository/mods.d" "$repository/modules"
+printf '[SrFixture]\nDataPath=./modules/texts/ztext/srfixture/\nModDrv=zText\nLang=sr\nDescription=A fixture Bible\n' \
+  > "$repository/mods.d/srfixture.conf"
+tar -czf "$repository/mods.d.tar.gz" -C "$repository" mods.d
+expect sword-install --repository "$repository" '' -- SrFixture
+expect sword-install --repository "$repository" --l -- --list
+exit $status
