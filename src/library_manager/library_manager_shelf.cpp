@@ -141,7 +141,7 @@ void LibraryManagerDialog::removeChosenBible() {
   const QString name = item->text(0);
   RemoveQuestion = new QMessageBox(
       QMessageBox::Question, QStringLiteral("Uklanjanje"),
-      QStringLiteral("Da li da uklonim Bibliju %1 sa police? Njena biblioteka ce biti obrisana.").arg(name),
+      QStringLiteral("Da li da uklonim Bibliju \"%1\" sa police? Njena biblioteka ce biti obrisana.").arg(name),
       QMessageBox::Yes | QMessageBox::No, this);
   RemoveQuestion->setObjectName(QStringLiteral("RemoveQuestion"));
   RemoveQuestion->setAttribute(Qt::WA_DeleteOnClose);
