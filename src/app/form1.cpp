@@ -26,7 +26,6 @@ TForm1::TForm1(QWidget* parent)
       SaveDialog1([this](const QString& offered) { return runSaveDialog(this, offered); },
                   [this](const QString& message) { showErrorMessage(this, message); }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Versokalmin Biblije"));
   setFont(timesFont(15));
   // The menu bar shows the desktop's menu font, not the window's.
   menuBar()->setFont(QGuiApplication::font());
@@ -45,6 +44,7 @@ TForm1::TForm1(QWidget* parent)
   bindReferenceBar();
 
   ProgramFolder = currentProgramFolder();
+  showActiveBible();
   placeOnScreen();
   Panel1->Edit3->setFocus();
   FormCreate();

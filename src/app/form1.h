@@ -46,6 +46,7 @@ class TForm1 : public QMainWindow {
   biblija::InfoPanel* Panel3;    // InfoPanel
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
+  QMenu* Biblije1;               // the Bibles on the shelf, in the "Program" menu
   QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
   biblija::ViewCommands* Prikaz1;  // the "Prikaz" menu: text size, chapters, printing
   biblija::ReferenceBar* ReferenceBar1;  // the reference field that Ctrl+L opens
@@ -72,6 +73,12 @@ class TForm1 : public QMainWindow {
   // A new library is in place: the next search searches, the reader starts
   // from the new contents page, and the book list's hit counts are cleared.
   void LibraryReplaced();
+  // The "Biblije" menu under "Program": the Bibles on the shelf, the one in
+  // use checked; choosing one makes it the library, as a new one.
+  void fillBibleMenu();
+  void useBible(const QString& id, const QString& name);
+  // The title names the Bible in use.
+  void showActiveBible();
 
   // Reader navigation.
   void ToolButton2Click();

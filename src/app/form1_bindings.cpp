@@ -73,6 +73,10 @@ void TForm1::bindMainMenu() {
   program.insertAction(program.actions().constLast(), SlobodnaPretraga1);
   auto* library = new QAction(QStringLiteral("Biblioteka..."), &program);
   library->setObjectName(QStringLiteral("Biblioteka1"));
+  Biblije1 = new QMenu(QStringLiteral("Biblije"), &program);
+  Biblije1->setObjectName(QStringLiteral("Biblije1"));
+  program.insertMenu(program.actions().constLast(), Biblije1);
+  connect(Biblije1, &QMenu::aboutToShow, this, &TForm1::fillBibleMenu);
   program.insertAction(program.actions().constLast(), library);
   connect(library, &QAction::triggered, this, &TForm1::Biblioteka1Click);
   addCommands(*addMenu(bar, "Izbor1", "Rezultat"), *this,

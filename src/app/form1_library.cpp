@@ -1,14 +1,17 @@
-// The library manager in the window, and what the window forgets when it
-// built a new library.
+// The library manager in the window, the Bibles of its shelf in the menu,
+// and what the window forgets when another library is in place.
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 #include "app/form1.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/search_panel.h"
+#include "builder/shelf.h"
 #include "library/library_paths.h"
 #include "library_manager/library_manager_dialog.h"
 #include "reader/web_browser.h"
@@ -24,13 +27,19 @@ QString libraryFolder(const QString& programFolder) {
   return QFile::decodeName(QByteArray::fromStdString(folder.native()));
 }
 
+builder::Shelf shelfIn(const QString& programFolder) {
+  return builder::Shelf(QFile::encodeName(libraryFolder(programFolder)).toStdString());
+}
+
+const QString kInstalledFolder =
+    QStringLiteral("Program je pokrenut u svojoj instaliranoj fascikli, u koju se ne upisuje. "
+                   "Pokrenite ga iz menija ili komandom versokalmin, pa ce biblioteku napraviti u vasoj fascikli");
+
 }  // namespace
 
 void TForm1::Biblioteka1Click() {
   if (isInstalledProgramFolder(ProgramFolder, QCoreApplication::applicationDirPath())) {
-    showErrorMessage(this, QStringLiteral("Program je pokrenut u svojoj instaliranoj fascikli, u koju se ne upisuje. "
-                                          "Pokrenite ga iz menija ili komandom versokalmin, pa ce biblioteku "
-                                          "napraviti u vasoj fascikli"));
+    showErrorMessage(this, kInstalledFolder);
     return;
   }
   if (auto* open = findChild<LibraryManagerDialog*>()) {
@@ -41,6 +50,7 @@ void TForm1::Biblioteka1Click() {
   auto* dialog = new LibraryManagerDialog(libraryFolder(ProgramFolder), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &LibraryManagerDialog::libraryReplaced, this, &TForm1::LibraryReplaced);
+  connect(dialog, &LibraryManagerDialog::shelfChanged, this, &TForm1::showActiveBible);
   dialog->open();
 }
 
@@ -48,7 +58,53 @@ void TForm1::offerLibraryWhenMissing() {
   if (!QDir(libraryFolder(ProgramFolder)).exists()) Biblioteka1Click();
 }
 
+void TForm1::fillBibleMenu() {
+  qDeleteAll(Biblije1->findChildren<QActionGroup*>());
+  Biblije1->clear();
+  builder::Shelf shelf = shelfIn(ProgramFolder);
+  try {
+    if (!isInstalledProgramFolder(ProgramFolder, QCoreApplication::applicationDirPath())) shelf.takeEarlierLibrary();
+  } catch (const std::exception&) {
+    // The library stays where it is and is read as it was; the manager says why.
+  }
+  auto* group = new QActionGroup(Biblije1);
+  for (const builder::ShelfEntry& entry : shelf.entries()) {
+    const QString name = QString::fromStdString(entry.name);
+    QAction* bible = Biblije1->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    bible->setCheckable(true);
+    bible->setChecked(entry.active);
+    group->addAction(bible);
+    connect(bible, &QAction::triggered, this,
+            [this, id = QString::fromStdString(entry.id), name, active = entry.active] {
+              if (!active) useBible(id, name);
+            });
+  }
+  if (group->actions().isEmpty())
+    Biblije1->addAction(QStringLiteral("Nema Biblija; napravite ih u biblioteci"))->setEnabled(false);
+}
+
+void TForm1::useBible(const QString& id, const QString& name) {
+  if (isInstalledProgramFolder(ProgramFolder, QCoreApplication::applicationDirPath())) {
+    showErrorMessage(this, kInstalledFolder);
+    return;
+  }
+  try {
+    shelfIn(ProgramFolder).use(id.toStdString());
+  } catch (const std::exception& error) {
+    showErrorMessage(this, QStringLiteral("Biblija %1 nije izabrana: %2").arg(name, QString::fromStdString(error.what())));
+    return;
+  }
+  LibraryReplaced();
+}
+
+void TForm1::showActiveBible() {
+  const std::optional<builder::ShelfEntry> active = shelfIn(ProgramFolder).active();
+  setWindowTitle(active ? QStringLiteral("Versokalmin Biblije - %1").arg(QString::fromStdString(active->name))
+                        : QStringLiteral("Versokalmin Biblije"));
+}
+
 void TForm1::LibraryReplaced() {
+  showActiveBible();
   Session.markCriteriaChanged();
   Panel1->CheckListBox1->setHitCounts({});
   ReaderLoaded = false;

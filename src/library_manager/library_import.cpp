@@ -1,7 +1,7 @@
 #include "library_manager/library_import.h"
 
 #include "builder/build_pages.h"
-#include "builder/library_writer.h"
+#include "builder/shelf.h"
 #include "builder/tsv_reader.h"
 #include "sword/sword_loader.h"
 
@@ -33,8 +33,14 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
   }
   report.size = builder::sizeOf(text);
   if (report.size.verses == 0) throw std::runtime_error("\"" + source.name + "\" holds no verses");
-  report.replacedLibraryLeft =
-      builder::writeLibrary(library, builder::libraryContent(text), true, builder::FinalLink::Replace).value_or("");
+  const bool module = source.kind == ImportSource::Kind::SwordModule;
+  const std::string title =
+      !source.title.empty() ? source.title : module ? source.name : std::filesystem::path(source.name).stem().string();
+  builder::Shelf shelf(library);
+  const std::string id =
+      shelf.add(builder::libraryContent(text), title, module ? "SWORD modul " + source.name : source.name);
+  for (const builder::ShelfEntry& entry : shelf.entries())
+    if (entry.id == id) report.shelfName = entry.name;
   report.missingParts = builder::missingParts(text);
   return report;
 }

@@ -16,7 +16,8 @@ namespace biblija {
 struct ImportSource {
   enum class Kind { SwordModule, TextFile };
   Kind kind;
-  std::string name;  // the module's name, or the file's path
+  std::string name;   // the module's name, or the file's path
+  std::string title = {};  // the name the library gets on the shelf: the module's description; the file's name if empty
 };
 
 // What the new library holds, and what of the source it leaves out.
@@ -24,7 +25,7 @@ struct ImportReport {
   builder::TextSize size;
   std::vector<std::string> leftOutBooks;  // OSIS names of a module's books beyond the 66
   std::vector<builder::MissingPart> missingParts;
-  std::string replacedLibraryLeft;  // why the replaced library could not be removed, if it could not
+  std::string shelfName;  // the name the library got on the shelf
 };
 
 // The import was stopped on request; nothing was changed.
@@ -37,11 +38,12 @@ class ImportCancelled : public std::runtime_error {
 // false stops the import.
 using ImportProgress = std::function<bool(int booksRead)>;
 
-// Reads the source and puts its library in place of `library`: the library
-// there is replaced in one step once the new one is complete, and a symbolic
-// link there is replaced, never written through. Throws ImportCancelled when
-// progress said stop and std::runtime_error with the reason (UTF-8) on any
-// failure; either way the old library is as it was.
+// Reads the source and puts its library on the shelf beside `library`, then
+// makes it the one `library` leads to, in one step once it is complete; the
+// library there before stays on the shelf (one from before the shelf, or a
+// link to one elsewhere, is taken onto it as it is). Throws ImportCancelled
+// when progress said stop and std::runtime_error with the reason (UTF-8) on
+// any failure; either way `library` is as it was.
 ImportReport importLibrary(const ImportSource& source, const std::filesystem::path& library,
                            const ImportProgress& progress);
 

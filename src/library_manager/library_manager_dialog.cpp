@@ -60,9 +60,11 @@ void fillBibleList(QTreeWidget& list, std::vector<sword::SwordModuleInfo> bibles
   if (list.topLevelItemCount()) list.setCurrentItem(list.topLevelItem(0));
 }
 
-QString currentModule(const QTreeWidget& list) {
+// The module chosen in the list, named on the shelf by its description.
+ImportSource moduleSource(const QTreeWidget& list) {
   const QTreeWidgetItem* item = list.currentItem();
-  return item ? item->text(0) : QString();
+  if (!item) return {ImportSource::Kind::SwordModule, {}, {}};
+  return {ImportSource::Kind::SwordModule, item->text(0).toStdString(), item->text(2).trimmed().toStdString()};
 }
 
 QPushButton* button(const char* name, const char* caption) {
@@ -89,9 +91,11 @@ LibraryManagerDialog::LibraryManagerDialog(const QString& library, QWidget* pare
   setWindowTitle(QStringLiteral("Biblioteka"));
   buildControls();
   const bool present = QDir(library_).exists();
-  showStatus(present ? QStringLiteral("Nova biblioteka zamenice dosadasnju tek kada bude cela napravljena.")
+  showStatus(present ? QStringLiteral("Nova biblioteka zamenice dosadasnju tek kada bude cela napravljena; "
+                                       "dosadasnja ostaje na kartici \"Biblije\".")
                      : QStringLiteral("Program jos nema biblioteku. Izaberite Bibliju iz jednog od tri izvora "
                                       "i pritisnite \"Napravi biblioteku\"."));
+  listShelf();
   listInstalledBibles();
 }
 
@@ -149,6 +153,7 @@ void LibraryManagerDialog::buildControls() {
   Sources->addTab(installed, QStringLiteral("Na ovom racunaru"));
   Sources->addTab(repository, QStringLiteral("Sa interneta"));
   Sources->addTab(file, QStringLiteral("Iz fajla"));
+  Sources->addTab(shelfTab(), QStringLiteral("Biblije"));
 
   StatusLabel = new QLabel;
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -222,9 +227,18 @@ void LibraryManagerDialog::updateButtons() {
     case Repository:
       chosen = RepositoryList->currentItem();
       break;
-    default:
+    case TextFile:
       chosen = !FileEdit->text().trimmed().isEmpty();
+      break;
+    default:
+      break;
   }
+  const QTreeWidgetItem* onShelf = ShelfList->currentItem();
+  const bool inUse = onShelf && onShelf->font(0).bold();
+  UseButton->setEnabled(idle && onShelf && !inUse);
+  RenameButton->setEnabled(idle && onShelf);
+  RemoveButton->setEnabled(idle && onShelf && !inUse);
+  BuildButton->setVisible(Sources->currentIndex() != Bibles);
   BuildButton->setText(Sources->currentIndex() == Repository ? QStringLiteral("Preuzmi i napravi biblioteku")
                                                              : QStringLiteral("Napravi biblioteku"));
   BuildButton->setEnabled(idle && chosen);
@@ -355,14 +369,12 @@ void LibraryManagerDialog::build() {
   if (!BuildButton->isEnabled()) return;
   switch (Sources->currentIndex()) {
     case Installed:
-      importFrom({ImportSource::Kind::SwordModule, currentModule(*InstalledList).toStdString()});
+      importFrom(moduleSource(*InstalledList));
       break;
     case Repository:
-      withConsent([this] {
-        importFrom({ImportSource::Kind::SwordModule, currentModule(*RepositoryList).toStdString()});
-      });
+      withConsent([this] { importFrom(moduleSource(*RepositoryList)); });
       break;
-    default:
+    case TextFile:
       importFrom(
           {ImportSource::Kind::TextFile, fileSystemName(QDir::fromNativeSeparators(FileEdit->text().trimmed()))});
   }
@@ -417,11 +429,11 @@ void LibraryManagerDialog::importDone(const QString& sourceName) {
   countBooks(*ProgressBar, kBookCount);
   showStatus(QStringLiteral("Biblioteka je napravljena iz %1: %2.").arg(sourceName, importSizeText(report_.size)));
   QStringList lines = leftOutLines(report_);
-  if (!report_.replacedLibraryLeft.empty())
-    lines << QStringLiteral("Stara biblioteka nije mogla da se obrise: %1").arg(text(report_.replacedLibraryLeft));
   ReportText->setPlainText(lines.isEmpty() ? QString()
                                            : QStringLiteral("Izostavljeno:\n") + lines.join(QLatin1Char('\n')));
   ReportText->setVisible(!lines.isEmpty());
+  ShelfList->setCurrentItem(nullptr);  // the new library, in use, becomes the chosen one
+  listShelf();
   emit libraryReplaced();
 }
 

@@ -3,7 +3,9 @@
 // for SWORD on this computer, from one in a SWORD repository (downloaded and
 // installed for SWORD first), or from a Bible text file. The work runs off
 // the window's thread with a progress bar and can be cancelled; the old
-// library stays until the new one is complete.
+// library stays until the new one is complete. Every library built stays on
+// the shelf, whose tab chooses the one the program reads, renames and
+// removes them.
 #include <QDialog>
 
 #include "library_manager/background_work.h"
@@ -28,8 +30,8 @@ class LibraryManagerDialog : public QDialog {
   // Builds libraries as the folder `library`, the one the program reads.
   explicit LibraryManagerDialog(const QString& library, QWidget* parent = nullptr);
 
-  // The tabs of the three sources, in this order.
-  enum Source { Installed, Repository, TextFile };
+  // The tabs of the three sources and of the shelf, in this order.
+  enum Source { Installed, Repository, TextFile, Bibles };
 
   QTabWidget* Sources;
   QTreeWidget* InstalledList;   // name, language, description
@@ -38,6 +40,10 @@ class LibraryManagerDialog : public QDialog {
   QTreeWidget* RepositoryList;  // name, language, description
   QLineEdit* FileEdit;
   QPushButton* ChooseFileButton;
+  QTreeWidget* ShelfList;  // name, source, date; the Bible in use in bold
+  QPushButton* UseButton;
+  QPushButton* RenameButton;
+  QPushButton* RemoveButton;
   QLabel* StatusLabel;
   QProgressBar* ProgressBar;
   QPlainTextEdit* ReportText;  // what the last import left out
@@ -52,8 +58,10 @@ class LibraryManagerDialog : public QDialog {
   void reject() override;
 
  signals:
-  // A new library is in place.
+  // Another library is in place: a new one, or another from the shelf.
   void libraryReplaced();
+  // A Bible on the shelf was renamed or removed.
+  void shelfChanged();
 
  protected:
   // Return and Enter start nothing but the list in the address box: QDialog
@@ -63,6 +71,13 @@ class LibraryManagerDialog : public QDialog {
 
  private:
   void buildControls();
+  QWidget* shelfTab();
+  // Lists the shelf, having taken a library from before it onto it.
+  void listShelf();
+  QString chosenShelfEntry() const;  // the id, or empty
+  void useChosenBible();
+  void renameChosenBible();
+  void removeChosenBible();
   void updateButtons();
   void showStatus(const QString& text);
   // Starts work with the buttons set for it, unless work runs; failed gets the
@@ -87,6 +102,7 @@ class LibraryManagerDialog : public QDialog {
   ImportReport report_;
   bool closeWhenStopped_ = false;
   QMessageBox* ConsentQuestion = nullptr;
+  QMessageBox* RemoveQuestion = nullptr;
   BackgroundWork work_;  // last: it waits for running work before the controls go
 };
 

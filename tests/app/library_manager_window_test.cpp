@@ -51,6 +51,8 @@ class LibraryManagerWindowTest : public WindowTest {
     ASSERT_TRUE(manager()->StatusLabel->text().startsWith("Biblioteka je napravljena"))
         << manager()->StatusLabel->text().toStdString();
   }
+  // The window's commands as the menu gives them, whatever has the focus.
+  void command(const char* name) const { form->findChild<QAction*>(name)->trigger(); }
   QString shownPage() const { return control<QTextBrowser>("WebBrowser1")->toPlainText(); }
   QStringList resultLines() const {
     const ResultListView& list = *control<ResultListView>("ListBox1");
@@ -128,6 +130,45 @@ TEST_F(LibraryManagerWindowTest, AReaderLeftInTheBackgroundShowsTheNewLibraryWhe
   pressKey(Qt::Key_F2);
   EXPECT_FALSE(shownPage().contains("Stari sadrzaj"));
   EXPECT_TRUE(shownPage().contains(QString::fromUtf8("Прва књига Мојсијева"))) << shownPage().toStdString();
+}
+
+// The "Biblije" menu switches the library without the manager, as a new
+// library does: the title names it, the counts go, the reader and the search
+// use it at once.
+TEST_F(LibraryManagerWindowTest, TheProgramMenuSwitchesBetweenTheBiblesOnTheShelf) {
+  writeOldLibrary();
+  startWindow();
+  EXPECT_EQ(form->windowTitle(), "Versokalmin Biblije");
+  buildThroughTheDialog("1\t1\t1\tНово слово.\n");
+  QTest::mouseClick(manager()->CloseButton, Qt::LeftButton);
+  EXPECT_EQ(form->windowTitle(), "Versokalmin Biblije - new");
+
+  auto* menu = control<QMenu>("Biblije1");
+  const QList<QAction*> program = control<QMenu>("Program1")->actions();
+  EXPECT_EQ(program[program.size() - 3], menu->menuAction());
+  emit menu->aboutToShow();
+  const auto captions = [&] {
+    QStringList texts;
+    for (QAction* bible : menu->actions()) texts << bible->text() + (bible->isChecked() ? " *" : "");
+    return texts;
+  };
+  ASSERT_EQ(captions(), (QStringList{"Biblija", "new *"}));
+  search(QString::fromUtf8("слово"));
+  EXPECT_TRUE(resultLines().contains(QString::fromUtf8("Ново слово.")));
+  EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 1);
+  command("Citanje1");
+  EXPECT_TRUE(shownPage().contains(QString::fromUtf8("Прва књига Мојсијева"))) << shownPage().toStdString();
+
+  menu->actions()[0]->trigger();
+  EXPECT_EQ(form->windowTitle(), "Versokalmin Biblije - Biblija");
+  EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 0);
+  EXPECT_TRUE(shownPage().contains("Stari sadrzaj")) << shownPage().toStdString();
+  emit menu->aboutToShow();
+  EXPECT_EQ(captions(), (QStringList{"Biblija *", "new"}));
+  command("Pretrazivanje1");
+  search(QString::fromUtf8("слово"));
+  EXPECT_TRUE(resultLines().contains(QString::fromUtf8("Старо слово."))) << resultLines().join('|').toStdString();
+  EXPECT_FALSE(resultLines().contains(QString::fromUtf8("Ново слово.")));
 }
 
 }  // namespace

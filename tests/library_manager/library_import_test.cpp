@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builder/shelf.h"
 #include "library/cp1251.h"
 #include "old_library.h"
 #include "sword_fixture_library.h"
@@ -98,26 +99,32 @@ TEST_F(LibraryImport, AStopOrAFailureLeavesTheOldLibrary) {
   }
 }
 
-TEST_F(LibraryImport, ALibraryThatHoldsOtherFilesIsNotReplaced) {
+TEST_F(LibraryImport, TheLibraryBeforeStaysOnTheShelfWithAllItHolds) {
   writeOldLibrary(folder);
   folder.write("Biblija/notes.txt", "mine");
-  try {
-    importLibrary(textFile("1\t1\t1\tУ почетку.\n"), library(), {});
-    ADD_FAILURE() << "replaced";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("notes.txt"), std::string::npos) << error.what();
-  }
-  expectOldLibrary(folder);
-  EXPECT_EQ(fileText(library() / "notes.txt"), "mine");
+  const ImportReport report = importLibrary(textFile("1\t1\t1\tУ почетку.\n"), library(), {});
+  EXPECT_EQ(report.shelfName, "bible");
+  EXPECT_EQ(fs::read_symlink(library()), "Police/2");
+  EXPECT_TRUE(fs::exists(library() / "01_1MO/011MO001.htm"));
+  EXPECT_EQ(fileText(folder.path() / "Police/1/sadrzaj.htm"), "old contents");
+  EXPECT_EQ(fileText(folder.path() / "Police/1/notes.txt"), "mine");
+  const std::vector<builder::ShelfEntry> shelf = builder::Shelf(library()).entries();
+  ASSERT_EQ(shelf.size(), 2u);
+  EXPECT_EQ(shelf[0].name, "Biblija");
+  EXPECT_EQ(shelf[1].source, folder.path() / "bible.tsv");
 }
 
 TEST_F(LibraryImport, ALinkToAnotherLibraryIsReplacedNotWrittenThrough) {
   folder.write("shared/Biblija/sadrzaj.htm", "shared contents");
   fs::create_directory_symlink(folder.path() / "shared/Biblija", library());
-  importLibrary(textFile("1\t1\t1\tУ почетку.\n"), library(), {});
-  EXPECT_FALSE(fs::is_symlink(library()));
+  const SwordFixtureLibrary sword;
+  sword.addBible("SrTest", "sr", "Свето писмо", {{"Gen 1:1", "У почетку.", ""}});
+  ImportSource source{ImportSource::Kind::SwordModule, "SrTest", "Свето писмо (пробно)"};
+  EXPECT_EQ(importLibrary(source, library(), {}).shelfName, "Свето писмо (пробно)");
+  EXPECT_EQ(fs::read_symlink(library()), "Police/2");
   EXPECT_TRUE(fs::exists(library() / "01_1MO/011MO001.htm"));
   EXPECT_EQ(fileText(folder.path() / "shared/Biblija/sadrzaj.htm"), "shared contents");
+  EXPECT_EQ(builder::Shelf(library()).entries()[1].source, "SWORD modul SrTest");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -155,6 +156,71 @@ TEST_F(ManagerTest, BuildsFromATextFileInPlaceOfTheOldLibrary) {
   EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако."));
   EXPECT_FALSE(fs::exists(library() / "01_1MO/011MO001.htm"));
   EXPECT_EQ(replaced->count(), 1);
+}
+
+TEST_F(ManagerTest, TheShelfTabChoosesRenamesAndRemovesTheBibles) {
+  writeOldLibrary(folder);
+  open();
+  EXPECT_EQ(dialog->Sources->tabText(LibraryManagerDialog::Bibles), "Biblije");
+  // The library from before is on the shelf, in use, and nothing else.
+  EXPECT_EQ(column(*dialog->ShelfList, 0), QStringList{"Biblija"});
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+  for (const char* name : {"ekavski.tsv", "ijekavski.tsv"}) {
+    dialog->FileEdit->setText(QString::fromStdString(folder.write(name, "43\t3\t16\tЈер Бог тако.\n").string()));
+    click(dialog->BuildButton);
+    waitIdle();
+  }
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  EXPECT_FALSE(dialog->BuildButton->isVisible());
+  const QTreeWidget& list = *dialog->ShelfList;
+  EXPECT_EQ(column(list, 0), (QStringList{"Biblija", "ekavski", "ijekavski"}));
+  EXPECT_EQ(column(list, 1)[0], "biblioteka od ranije");
+  EXPECT_EQ(column(list, 1)[2], QString::fromStdString((folder.path() / "ijekavski.tsv").string()));
+  const auto bold = [&](int row) { return list.topLevelItem(row)->font(0).bold(); };
+  EXPECT_TRUE(bold(2));
+  EXPECT_FALSE(bold(0));
+  // The Bible in use can neither be chosen again nor removed.
+  EXPECT_EQ(list.currentItem(), list.topLevelItem(2));
+  EXPECT_FALSE(dialog->UseButton->isEnabled());
+  EXPECT_FALSE(dialog->RemoveButton->isEnabled());
+
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(0));
+  const int before = replaced->count();
+  click(dialog->UseButton);
+  EXPECT_EQ(replaced->count(), before + 1);
+  expectOldLibrary(folder);
+  EXPECT_TRUE(bold(0));
+  EXPECT_FALSE(bold(2));
+  EXPECT_EQ(status(), "Program sada pretrazuje i cita Bibliju Biblija.");
+
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(1));
+  click(dialog->RenameButton);
+  auto* rename = dialog->findChild<QInputDialog*>("RenameQuestion");
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(rename->textValue(), "ekavski");
+  rename->setTextValue("ijekavski");  // taken
+  rename->accept();
+  EXPECT_TRUE(status().startsWith("Biblija nije preimenovana.")) << status().toStdString();
+  click(dialog->RenameButton);
+  rename = dialog->findChildren<QInputDialog*>("RenameQuestion").constLast();
+  rename->setTextValue(QString::fromUtf8("Нови завет"));
+  rename->accept();
+  EXPECT_EQ(column(list, 0), (QStringList{"Biblija", QString::fromUtf8("Нови завет"), "ijekavski"}));
+
+  // Removing asks first; No keeps the Bible, Yes deletes it.
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(2));
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    click(dialog->RemoveButton);
+    QMessageBox* question = nullptr;
+    for (QMessageBox* box : dialog->findChildren<QMessageBox*>("RemoveQuestion"))
+      if (box->isVisible()) question = box;
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains("ijekavski"));
+    QTest::mouseClick(question->button(answer), Qt::LeftButton);
+  }
+  EXPECT_EQ(column(list, 0), (QStringList{"Biblija", QString::fromUtf8("Нови завет")}));
+  EXPECT_FALSE(fs::exists(folder.path() / "Police/3"));
+  expectOldLibrary(folder);
 }
 
 TEST_F(ManagerTest, InstallsFromAFolderRepositoryWithoutAskingAndBuilds) {

@@ -1,0 +1,81 @@
+#pragma once
+// The shelf: every library the program has built, each kept whole in a
+// folder of its own in the shelf folder "Police" beside the library folder,
+// with the name the reader gave it, where it came from and when it was made.
+// The library folder "Biblija" itself, which the program reads, is a
+// symbolic link to one of them: choosing another renames a new link over it,
+// so that at every moment "Biblija" is one whole library, and no library is
+// ever copied or deleted to switch.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "builder/library_writer.h"
+
+namespace biblija::builder {
+
+inline constexpr std::string_view kShelfFolderName = "Police";
+
+struct ShelfEntry {
+  std::string id;      // the entry's folder on the shelf: a number
+  std::string name;    // what the reader sees, UTF-8
+  std::string source;  // where the library came from
+  std::string date;    // when it was made, "YYYY-MM-DD HH:MM" in local time
+  bool active = false;  // the one "Biblija" leads to
+};
+
+// Called with the name of each step before it changes the file system; a
+// test stops a change there to see that every step leaves one whole library.
+using ShelfStep = std::function<void(std::string_view step)>;
+
+class Shelf {
+ public:
+  // library is the folder the program reads; the shelf lies beside it.
+  explicit Shelf(std::filesystem::path library, ShelfStep beforeStep = {});
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The entries in the order they were put on the shelf.
+  std::vector<ShelfEntry> entries() const;
+  std::optional<ShelfEntry> active() const;
+
+  // Puts a library that is in place of "Biblija" but not on the shelf (a
+  // folder from before the shelf, or a link to a library elsewhere) onto
+  // the shelf as it is, "Biblija" leading to it all the time. False when
+  // there was nothing to take.
+  bool takeEarlierLibrary();
+
+  // Writes content as a new entry and makes it the active one; returns its id.
+  std::string add(const LibraryContent& content, const std::string& name, const std::string& source);
+
+  // Makes the entry the one "Biblija" leads to.
+  void use(const std::string& id);
+
+  // Names the entry anew; names are unique on the shelf.
+  void rename(const std::string& id, const std::string& name);
+
+  // Deletes the entry and its library; the active entry is refused.
+  void remove(const std::string& id);
+
+  // The name, made unique on the shelf by a number in parentheses.
+  std::string freeName(const std::string& wanted, const std::string& except = {}) const;
+
+ private:
+  void step(std::string_view name) const;
+  std::filesystem::path entryPath(const std::string& id) const { return folder_ / id; }
+  std::filesystem::path describingFile(const std::string& id) const;
+  void describe(const std::string& id, const ShelfEntry& entry) const;
+  std::string newId() const;
+  void makeFolder() const;
+  void removeUnfinished() const;
+  void linkLibraryTo(const std::string& id) const;
+
+  std::filesystem::path library_;
+  std::filesystem::path folder_;
+  ShelfStep beforeStep_;
+};
+
+}  // namespace biblija::builder
