@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -14,6 +13,8 @@
 #include "builder/atomic_file.h"
 #include "builder/file_output.h"
 #include "builder/message_text.h"
+#include "library/library_error.h"
+#include "library/page.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,23 @@ namespace biblija::builder {
 namespace {
 
 constexpr std::string_view kDescriptionExtension = ".opis";
+// A name, a source and a date.
+constexpr std::size_t kMaxDescriptionSize = std::size_t(64) << 10;
+
+// The lines of an entry's description; none when it is missing, too large
+// or no regular file (a FIFO there must not hold the window).
+std::vector<std::string> descriptionLines(const fs::path& file) {
+  std::string buffer;
+  std::string_view text;
+  try {
+    text = readWholeFile(file, buffer, kMaxDescriptionSize);
+  } catch (const LibraryError&) {
+    return {};
+  }
+  std::vector<std::string_view> lines;
+  splitLines(text, lines);
+  return {lines.begin(), lines.end()};
+}
 
 bool isId(std::string_view name) {
   return !name.empty() && name.size() < 10 && std::all_of(name.begin(), name.end(), [](char c) {
@@ -106,8 +124,7 @@ std::vector<ShelfEntry> Shelf::entries() const {
     if (!isId(id) || !(fs::is_directory(status) || fs::is_symlink(status)) || isPlaceholder(it->path(), id))
       continue;
     ShelfEntry entry{id, "Biblija " + id, "", "", activeLink && *activeLink == linkText(id)};
-    std::ifstream description(describingFile(id));
-    for (std::string line; std::getline(description, line);) {
+    for (const std::string& line : descriptionLines(describingFile(id))) {
       const auto equals = line.find('=');
       if (equals == std::string::npos) continue;
       const std::string key = line.substr(0, equals), value = line.substr(equals + 1);

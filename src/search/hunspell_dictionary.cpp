@@ -2,27 +2,38 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "library/cp1251.h"
+#include "library/library_error.h"
+#include "library/page.h"
 
 namespace fs = std::filesystem;
 
 namespace biblija {
 namespace {
 
+// Debian's Serbian dictionary takes under 7 MB.
+constexpr std::size_t kMaxDictionaryFileSize = std::size_t(64) << 20;
+
+// The file's lines without the blanks at their ends; read only as a regular
+// file of a bounded size.
 std::vector<std::string> linesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-    lines.push_back(std::move(line));
+  std::string buffer;
+  std::vector<std::string_view> views;
+  try {
+    splitLines(readWholeFile(file, buffer, kMaxDictionaryFileSize), views);
+  } catch (const LibraryError& error) {
+    throw std::runtime_error(error.what());
   }
-  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  std::vector<std::string> lines;
+  lines.reserve(views.size());
+  for (std::string_view line : views) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    lines.emplace_back(line);
+  }
   return lines;
 }
 

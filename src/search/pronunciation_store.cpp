@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -23,6 +22,8 @@ namespace {
 
 constexpr std::string_view kHeader = "versokalmin-pronunciation-pairs 1";
 constexpr std::string_view kFolder = "pronunciation-pairs";
+// A whole Bible's pairs take about 55 kB.
+constexpr std::size_t kMaxStoreSize = std::size_t(16) << 20;
 
 // FNV-1a: a stable hash of what the pairs were made from.
 struct Fingerprint {
@@ -107,17 +108,24 @@ struct Stored {
 };
 
 std::optional<Stored> readStored(const fs::path& file, const std::string& fingerprint) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return std::nullopt;
-  std::istringstream header(line);
+  // Read only as a regular file of a bounded size: a FIFO or a device in the
+  // settings folder must not hold the search, and is made anew over.
+  std::string buffer;
+  std::string_view text;
+  try {
+    text = readWholeFile(file, buffer, kMaxStoreSize);
+  } catch (const LibraryError&) {
+    return std::nullopt;
+  }
+  const std::size_t lineEnd = text.find('\n');
+  if (lineEnd == std::string_view::npos) return std::nullopt;
+  std::istringstream header{std::string(text.substr(0, lineEnd))};
   std::string magic, version, stamp;
   std::size_t distinctWords = 0, pairedWords = 0;
   if (!(header >> magic >> version >> stamp >> distinctWords >> pairedWords) || magic + " " + version != kHeader ||
       stamp != fingerprint)
     return std::nullopt;
-  std::string lines{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::optional<PronunciationBridge> bridge = PronunciationBridge::fromLines(std::move(lines));
+  std::optional<PronunciationBridge> bridge = PronunciationBridge::fromLines(std::string(text.substr(lineEnd + 1)));
   if (!bridge) return std::nullopt;
   return Stored{std::move(*bridge), distinctWords, pairedWords};
 }

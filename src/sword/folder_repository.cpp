@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <memory>
 
 #include "builder/message_text.h"
 #include "sword/folder_listing.h"
+#include "sword/new_file.h"
 
 namespace fs = std::filesystem;
 
@@ -89,14 +89,9 @@ void FolderRepository::copy(const std::string& file, const fs::path& to, std::ui
                             const InstallProgress& progress) {
   const fs::path path = folder_ / file;
   const RegularFile from(path, maxBytes);
-  std::FILE* out = std::fopen(to.c_str(), "wbx");
-  if (!out) throw SwordError("cannot create " + quoted(to) + ": " + std::strerror(errno));
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closing(out, std::fclose);
-  from.readAll(path, progress, [&](const char* data, std::size_t size) {
-    if (std::fwrite(data, 1, size, out) != size)
-      throw SwordError("cannot write " + quoted(to) + ": " + std::strerror(errno));
-  });
-  if (std::fflush(out) != 0) throw SwordError("cannot write " + quoted(to) + ": " + std::strerror(errno));
+  NewFile out(to);
+  from.readAll(path, progress, [&](const char* data, std::size_t size) { out.write({data, size}); });
+  out.close();
 }
 
 std::vector<std::string> FolderRepository::files(const std::string& folder, const InstallProgress& progress) {

@@ -1,13 +1,13 @@
 #include "sword/module_conf.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <latin1utf8.h>
 #include <swconfig.h>
 
 #include "builder/message_text.h"
 #include "sword/folder_listing.h"
+#include "sword/new_file.h"
 #include "sword/sword_module_files.h"
 
 namespace fs = std::filesystem;
@@ -104,7 +104,8 @@ std::vector<ModuleConf> readModuleConfs(const std::vector<ConfFile>& confs, cons
   std::vector<ModuleConf> modules;
   const fs::path file = work / "module.conf";
   for (const ConfFile& conf : confs) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << conf.bytes;
+    fs::remove(file);
+    writeNewFile(file, conf.bytes);
     ::sword::SWConfig config(file.c_str());
     const ::sword::SectionMap& sections = config.getSections();
     for (const auto& [name, section] : sections) {

@@ -2,14 +2,13 @@
 
 #include <curl/curl.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "builder/message_text.h"
 #include "sword/folder_listing.h"
+#include "sword/new_file.h"
 
 namespace fs = std::filesystem;
 
@@ -120,25 +119,28 @@ std::string ServerRepository::read(const std::string& file, std::uint64_t maxByt
 
 void ServerRepository::copy(const std::string& file, const fs::path& to, std::uint64_t maxBytes,
                             const InstallProgress& progress) {
-  std::FILE* out = std::fopen(to.c_str(), "wbx");
-  if (!out) throw SwordError("cannot create \"" + to.string() + "\": " + std::strerror(errno));
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closing(out, std::fclose);
-  int writeError = 0;
+  NewFile out(to);
+  // curl calls back from C: a write's failure is kept and thrown once it has stopped.
+  std::optional<SwordError> writeError;
   Transfer transfer{[&](const char* data, std::size_t size) {
-                      if (std::fwrite(data, 1, size, out) == size) return true;
-                      writeError = errno;
-                      return false;
+                      try {
+                        out.write({data, size});
+                        return true;
+                      } catch (const SwordError& error) {
+                        writeError = error;
+                        return false;
+                      }
                     },
                     maxBytes, progress};
   try {
     download(where(file), transfer);
   } catch (const SwordCancelled&) {
     throw;
-  } catch (const SwordError& error) {
+  } catch (const SwordError&) {
     if (!writeError) throw;
   }
-  if (writeError || std::fflush(out) != 0)
-    throw SwordError("cannot write \"" + to.string() + "\": " + std::strerror(writeError ? writeError : errno));
+  if (writeError) throw *writeError;
+  out.close();
 }
 
 std::vector<std::string> ServerRepository::files(const std::string& folder, const InstallProgress& progress) {

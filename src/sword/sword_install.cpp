@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "sword/library_swap.h"
 #include "sword/module_conf.h"
 #include "sword/module_list.h"
+#include "sword/new_file.h"
 #include "sword/repository_source.h"
 #include "sword/standard_error_capture.h"
 #include "sword/sword_module_files.h"
@@ -131,7 +131,7 @@ void fetchModuleFiles(RepositorySource& source, const ModuleConf& module, const 
 // The fetched module, read by SWORD from the staging library alone, must be
 // a Bible whole and sound before it goes where other programs read it.
 void checkStagedModule(const fs::path& staged, const ModuleConf& conf) {
-  std::ofstream(staged / "mods.d" / conf.file, std::ios::binary) << conf.bytes;
+  writeNewFile(staged / "mods.d" / conf.file, conf.bytes);
   const StandardErrorCapture sayNothing;
   ::sword::SWMgr library((staged.string() + "/").c_str(), true, nullptr, false, /*augmentHome=*/false);
   ::sword::SWModule* module = library.getModule(conf.info.name.c_str());
