@@ -2,37 +2,14 @@
 
 #include <optional>
 
-#include "library/catalogue.h"
-#include "library/file_names.h"
+#include "library/chapter_verses.h"
 #include "library/library_error.h"
-#include "library/library_paths.h"
 #include "library/page.h"
 #include "search/hit_lines.h"
 
 namespace fs = std::filesystem;
 
 namespace biblija {
-namespace {
-
-// The verse number of a verse line: the digits its verse field begins with.
-int verseNumber(std::string_view line) {
-  int number = 0;
-  for (char c : verseField(line)) {
-    if (c < '0' || c > '9') break;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
-// The chapter page of a span, or nullopt when the library has none.
-std::optional<fs::path> chapterPage(const fs::path& libraryFolder, int row, int chapter) {
-  const std::string_view folderName = bookTable()[row].folder;
-  const std::optional<fs::path> folder = findIgnoringCase(libraryFolder, folderName);
-  if (!folder) return std::nullopt;
-  return findIgnoringCase(*folder, pageName(row, chapter));
-}
-
-}  // namespace
 
 VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseReference>& references) {
   VerseListing listing;
@@ -51,19 +28,15 @@ VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseRe
   try {
     for (const VerseReference& reference : references)
       for (const VerseSpan& span : reference.spans) {
-        const std::optional<fs::path> page = chapterPage(libraryFolder, span.row, span.chapter);
+        const std::optional<fs::path> page = chapterPageIn(libraryFolder, span.row, span.chapter);
         if (!page) return missing(VerseListing::Status::MissingChapter, reference, span, 0);
-        splitLines(readFile(*page, buffer), lines);
-        const LineRange searched = searchedLines(lines.size());
         bool first = false;
         bool last = span.lastVerse == kChapterEnd;
-        for (std::size_t k = searched.first; k < searched.end; ++k) {
-          if (!isVerseLine(lines[k])) continue;
-          const int verse = verseNumber(lines[k]);
+        for (const auto& [verse, line] : pageVerses(readFile(*page, buffer), lines)) {
           if (verse < span.firstVerse || verse > span.lastVerse) continue;
           first = first || verse == span.firstVerse;
           last = last || verse == span.lastVerse;
-          listing.verses.push_back({span.row, span.chapter, verse, std::string(lines[k])});
+          listing.verses.push_back({span.row, span.chapter, verse, std::string(line)});
         }
         if (!first || !last)
           return missing(VerseListing::Status::MissingVerse, reference, span, first ? span.lastVerse : span.firstVerse);

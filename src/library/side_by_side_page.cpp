@@ -1,0 +1,131 @@
+#include "library/side_by_side_page.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "library/catalogue.h"
+#include "library/chapter_verses.h"
+#include "library/cp1251.h"
+#include "library/library_error.h"
+#include "library/page.h"
+
+namespace biblija {
+namespace {
+
+constexpr std::string_view kBreak = "\r\n";
+constexpr std::string_view kAnchorEnd = "</a>";
+constexpr std::string_view kCell = "<td width=\"50%\" valign=\"top\" style=\"font-size: 13pt\">";
+
+// UTF-8 text as HTML that any page encoding carries: markup characters and
+// everything beyond ASCII as character references.
+std::string htmlText(std::string_view utf8) {
+  std::string html;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character c = utf8CharacterAt(utf8, at);
+    if (c.length == 0) {
+      html += "&#xFFFD;";
+      ++at;
+      continue;
+    }
+    at += c.length;
+    if (c.codePoint == '&') html += "&amp;";
+    else if (c.codePoint == '<') html += "&lt;";
+    else if (c.codePoint == '>') html += "&gt;";
+    else if (c.codePoint < 0x80) html += char(c.codePoint);
+    else html += "&#" + std::to_string(std::uint32_t(c.codePoint)) + ';';
+  }
+  return html;
+}
+
+std::string cyrillic(std::string_view utf8) { return *utf8ToCp1251(utf8); }
+
+// The second Bible's verse as a paragraph of the right column: without its
+// anchor, its number led by its book and chapter where they are not the row's.
+std::string secondParagraph(std::string_view line, const VersePlace& place, int row, int chapter) {
+  const std::size_t anchorEnd = line.find(kAnchorEnd);
+  std::string_view rest = anchorEnd == std::string_view::npos ? line.substr(kVerseLineStart.size())
+                                                              : line.substr(anchorEnd + kAnchorEnd.size());
+  std::string paragraph = "<p>";
+  if (place.row != row) paragraph += bookTable()[place.row].displayName + ' ';
+  if (place.row != row || place.chapter != chapter) paragraph += std::to_string(place.chapter) + ',';
+  paragraph += rest;
+  return paragraph;
+}
+
+struct SecondChapter {
+  std::string text;
+  std::vector<std::string_view> lines;
+  std::vector<PageVerse> verses;
+};
+
+// The second Bible's chapter, or nullopt when it has none or it cannot be read.
+std::optional<SecondChapter> readSecondChapter(const std::filesystem::path& library, const ChapterOf& of) {
+  const std::optional<std::filesystem::path> file = chapterPageIn(library, of.first, of.second);
+  if (!file) return std::nullopt;
+  SecondChapter chapter;
+  try {
+    chapter.text = std::string(readFile(*file, chapter.text));
+  } catch (const LibraryError&) {
+    return std::nullopt;
+  }
+  chapter.verses = pageVerses(chapter.text, chapter.lines);
+  return chapter;
+}
+
+}  // namespace
+
+std::string sideBySidePage(std::string_view page, int row, int chapter, const SecondBible& second) {
+  std::vector<std::string_view> lines;
+  const std::vector<PageVerse> firstVerses = pageVerses(page, lines);
+  if (firstVerses.empty()) return std::string(page);
+
+  std::vector<int> firstNumbers;
+  for (const PageVerse& verse : firstVerses) firstNumbers.push_back(verse.verse);
+  std::map<ChapterOf, SecondChapter> secondPages;
+  std::map<ChapterOf, std::vector<int>> secondNumbers;
+  for (const ChapterOf& of : secondChapters(row, chapter, firstNumbers, second.mappings))
+    if (std::optional<SecondChapter> read = readSecondChapter(second.library, of)) {
+      for (const PageVerse& verse : read->verses) secondNumbers[of].push_back(verse.verse);
+      secondPages.emplace(of, std::move(*read));
+    }
+  const std::vector<AlignedRow> rows = alignVerses(row, chapter, firstNumbers, secondNumbers, second.mappings);
+  const bool secondHasChapter = std::any_of(rows.begin(), rows.end(), [](const AlignedRow& r) { return !r.second.empty(); });
+
+  std::string table = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">";
+  table += kBreak;
+  const std::string heading = "<td width=\"50%\" valign=\"bottom\" style=\"color: #6b1d1d; font-size: 11pt\"><b>";
+  table += "<tr>" + heading + htmlText(second.firstName) + "</b></td>" + heading + htmlText(second.secondName) + "</b>";
+  if (!secondHasChapter) table += cyrillic(" (нема ове главе)");
+  table += std::string("</td></tr>") + std::string(kBreak);
+  for (const AlignedRow& aligned : rows) {
+    table += "<tr>";
+    table += kCell;
+    if (aligned.inFirst)
+      for (const PageVerse& verse : firstVerses)
+        if (verse.verse == aligned.position) table += verse.line;
+    table += "</td>";
+    table += kCell;
+    for (const VersePlace& place : aligned.second)
+      for (const PageVerse& verse : secondPages.at({place.row, place.chapter}).verses)
+        if (verse.verse == place.verse) table += secondParagraph(verse.line, place, row, chapter);
+    table += "</td></tr>";
+    table += kBreak;
+  }
+  table += "</table>";
+
+  // The verse lines are replaced by the table; any other line between them goes before it.
+  const char* const firstLine = firstVerses.front().line.data();
+  const char* const lastLine = firstVerses.back().line.data();
+  std::string composed;
+  composed.reserve(page.size() * 2 + table.size());
+  for (std::string_view line : lines)
+    if (line.data() < firstLine || (line.data() < lastLine && !isVerseLine(line))) composed.append(line).append(kBreak);
+  composed += table;
+  composed += kBreak;
+  for (std::string_view line : lines)
+    if (line.data() > lastLine) composed.append(line).append(kBreak);
+  return composed;
+}
+
+}  // namespace biblija
