@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget* parent)
 
   ProgramFolder = currentProgramFolder();
   showActiveBible();
+  showSecondBible();
   placeOnScreen();
   Panel1->Edit3->setFocus();
   FormCreate();

@@ -47,6 +47,7 @@ class TForm1 : public QMainWindow {
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
   QMenu* Biblije1;               // the Bibles on the shelf, in the "Program" menu
+  QMenu* Uporedo1;               // the second Bible beside the reader's, in "Prikaz" and the reader's menu
   QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
   biblija::ViewCommands* Prikaz1;  // the "Prikaz" menu: text size, chapters, printing
   biblija::ReferenceBar* ReferenceBar1;  // the reference field that Ctrl+L opens
@@ -79,6 +80,12 @@ class TForm1 : public QMainWindow {
   void useBible(const QString& id, const QString& name);
   // The title names the Bible in use.
   void showActiveBible();
+  // The "Uporedo sa" menu: none or a Bible of the shelf other than the active
+  // one, shown beside it in the reader from then on, also in later runs.
+  void fillSecondBibleMenu();
+  void chooseSecondBible(const QString& id);
+  // Gives the browser the chosen second Bible, as the shelf has it now.
+  void showSecondBible();
 
   // Reader navigation.
   void ToolButton2Click();

@@ -89,6 +89,9 @@ void TForm1::bindMainMenu() {
                {"Obrisiselektovaneknjige1", "Obrisi selekciju", &TForm1::Button4Click, Qt::Key_F10},
                {"SelektujStariZavet1", "Selektuj Stari Zavet", &TForm1::Button5Click, Qt::Key_F11},
                {"SelektujNoviZavet1", "Selektuj Novi Zavet  ", &TForm1::Button3Click, Qt::Key_F12}});
+  Uporedo1 = new QMenu(QStringLiteral("Uporedo sa"), this);
+  Uporedo1->setObjectName(QStringLiteral("Uporedo1"));
+  connect(Uporedo1, &QMenu::aboutToShow, this, &TForm1::fillSecondBibleMenu);
   Prikaz1 = new ViewCommands(*this);
   assignAccessKeys(bar);
 }

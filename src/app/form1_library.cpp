@@ -50,7 +50,11 @@ void TForm1::Biblioteka1Click() {
   auto* dialog = new LibraryManagerDialog(libraryFolder(ProgramFolder), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &LibraryManagerDialog::libraryReplaced, this, &TForm1::LibraryReplaced);
-  connect(dialog, &LibraryManagerDialog::shelfChanged, this, &TForm1::showActiveBible);
+  connect(dialog, &LibraryManagerDialog::shelfChanged, this, [this] {
+    showActiveBible();
+    showSecondBible();  // the second Bible's name, or the Bible itself, may be gone
+    if (Panel2->WebBrowser1->source().isValid()) Panel2->WebBrowser1->reload();
+  });
   dialog->open();
 }
 
@@ -105,6 +109,7 @@ void TForm1::showActiveBible() {
 
 void TForm1::LibraryReplaced() {
   showActiveBible();
+  showSecondBible();
   Session.markCriteriaChanged();
   Panel1->CheckListBox1->setHitCounts({});
   ReaderLoaded = false;

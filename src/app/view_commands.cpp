@@ -66,6 +66,8 @@ ViewCommands::ViewCommands(TForm1& form)
                                 {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, this,
                                 [this] { goToChapter(ChapterStep::Previous); });
   view.addSeparator();
+  view.addMenu(form.Uporedo1);
+  view.addSeparator();
   printChapter_ = addCommand(view, "StampajGlavu1", "Stampaj glavu...", {QKeySequence::Print}, this,
                              [this] { printChapter(false); });
   chapterPdf_ = addCommand(view, "GlavaPdf1", "Sacuvaj glavu kao PDF...", {}, this, [this] { printChapter(true); });
@@ -115,6 +117,7 @@ QMenu* ViewCommands::readerMenu(QAction* showVerse) {
   menu->addAction(showVerse);
   menu->addSeparator();
   menu->addActions({nextChapter_, previousChapter_});
+  menu->addMenu(form_.Uporedo1);
   menu->addSeparator();
   menu->addActions({printChapter_, chapterPdf_});
   return menu;

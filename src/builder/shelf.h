@@ -60,12 +60,14 @@ class Shelf {
   // Deletes the entry and its library; the active entry is refused.
   void remove(const std::string& id);
 
+  // The folder of the entry's library.
+  std::filesystem::path entryPath(const std::string& id) const { return folder_ / id; }
+
   // The name, made unique on the shelf by a number in parentheses.
   std::string freeName(const std::string& wanted, const std::string& except = {}) const;
 
  private:
   void step(std::string_view name) const;
-  std::filesystem::path entryPath(const std::string& id) const { return folder_ / id; }
   std::filesystem::path describingFile(const std::string& id) const;
   void describe(const std::string& id, const ShelfEntry& entry) const;
   std::string newId() const;

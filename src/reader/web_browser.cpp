@@ -1,9 +1,11 @@
 #include "reader/web_browser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -37,6 +39,12 @@ QTextEdit::ExtraSelection verseMark(const QTextBlock& verse) {
   return mark;
 }
 
+// The row of the table that holds the paragraph, or -1 when it is in none.
+int tableRowOf(const QTextBlock& paragraph, const QTextTable* table) {
+  QTextCursor at(paragraph);
+  return table && at.currentTable() == table ? table->cellAt(at).row() : -1;
+}
+
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -59,6 +67,10 @@ void WebBrowser::Navigate(const QString& address) {
 void WebBrowser::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
 void WebBrowser::setMatchQuery(const Query& query) { matchQuery_ = query; }
+
+void WebBrowser::setSecondBible(std::optional<SecondBible> second) {
+  secondBible_ = std::move(second);
+}
 
 void WebBrowser::setTextScale(double factor) {
   if (factor == textScale_) return;
@@ -109,22 +121,63 @@ QVariant WebBrowser::loadResource(int type, const QUrl& name) {
   const QString asked = url.isLocalFile() ? url.toLocalFile() : url.toString();
   const std::optional<QByteArray> bytes =
       url.isLocalFile() ? readLocalFile(resolvedLocalPath(asked)) : std::nullopt;
-  if (type == QTextDocument::HtmlResource) return bytes ? decodePage(*bytes) : missingPageHtml(asked);
-  return bytes ? QVariant(*bytes) : QVariant();
+  if (type != QTextDocument::HtmlResource) return bytes ? QVariant(*bytes) : QVariant();
+  if (!bytes) return missingPageHtml(asked);
+  if (const std::optional<ChapterPlace> place = secondBible_ ? chapterOfPage(asked) : std::nullopt)
+    return decodePage(QByteArray::fromStdString(
+        sideBySidePage(std::string_view(bytes->constData(), bytes->size()), place->row, place->chapter, *secondBible_)));
+  return decodePage(*bytes);
 }
 
 void WebBrowser::markShownPage(const QUrl& address) {
   QList<ExtraSelection> marks;
+  verseTable_ = nullptr;
+  markedRows_.clear();
+  // A page set side by side holds its verses in its one table.
+  if (QTextFrame* const frame = secondBible_ ? document()->rootFrame() : nullptr)
+    for (QTextFrame* child : frame->childFrames())
+      if (auto* table = qobject_cast<QTextTable*>(child); table && !verseTable_) verseTable_ = table;
+  const auto mark = [&](const QTextBlock& verse) {
+    if (const int row = tableRowOf(verse, verseTable_); row >= 0)
+      markedRows_.append(row);
+    else
+      marks.append(verseMark(verse));
+  };
   const QString anchor = address.fragment();
   if (const std::optional<VerseRuns> runs = markedVerses(anchor)) {
-    for (const QTextBlock& verse : paragraphsOfVerses(*document(), *runs)) marks.append(verseMark(verse));
+    for (const QTextBlock& verse : paragraphsOfVerses(*document(), *runs)) mark(verse);
     scrollToAnchor(QString::number(runs->front().first));
   } else if (const QTextBlock verse = anchor.isEmpty() ? QTextBlock() : paragraphWithAnchor(*document(), anchor);
              verse.isValid()) {
-    marks.append(verseMark(verse));
+    mark(verse);
     marks.append(matchEmphasis(verse, matchQuery_));
   }
   setExtraSelections(marks);
+  viewport()->update();
+}
+
+QRectF WebBrowser::tableRowBounds(int row) const {
+  const QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+  const QRectF table = layout.frameBoundingRect(verseTable_);
+  qreal top = table.bottom();
+  qreal bottom = table.top();
+  for (int column = 0; column < verseTable_->columns(); ++column) {
+    const QTextTableCell cell = verseTable_->cellAt(row, column);
+    top = qMin(top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+    bottom = qMax(bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+  }
+  const qreal padding = verseTable_->format().cellPadding();
+  return QRectF(table.left(), top - padding, table.width(), bottom - top + 2 * padding);
+}
+
+void WebBrowser::paintEvent(QPaintEvent* event) {
+  // The marked rows of a page set side by side, across both columns, under the text.
+  if (verseTable_ && !markedRows_.isEmpty()) {
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    for (int row : markedRows_) painter.fillRect(tableRowBounds(row), kVerseMarkColour);
+  }
+  QTextBrowser::paintEvent(event);
 }
 
 void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,10 +4,15 @@
 // of the address with that verse marked (or the verses an anchor such as
 // "16-18,20" lists), follows the links between them and
 // goes back and forward through them (Alt+Left, Alt+Right, the mouse's side
-// buttons), steps to the chapter before and after, shows its text larger or
+// buttons), shows a second Bible's verses beside a chapter's, steps to the chapter before and after, shows its text larger or
 // smaller, and copies selected verses with their reference.
-#include <QTextBrowser>
+#include <optional>
 
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextTable>
+
+#include "library/side_by_side_page.h"
 #include "reader/chapter_links.h"
 #include "search/query.h"
 
@@ -35,6 +40,11 @@ class WebBrowser : public QTextBrowser {
   // next page shown on.
   void setMatchQuery(const Query& query);
 
+  // Shows a second Bible's verses beside the chapter pages from the next
+  // page shown on (none: the pages as they are).
+  void setSecondBible(std::optional<SecondBible> second);
+  const std::optional<SecondBible>& secondBible() const { return secondBible_; }
+
   // Shows every page with its text sizes times factor (1: as the page sets them).
   void setTextScale(double factor);
   double textScale() const { return textScale_; }
@@ -54,6 +64,7 @@ class WebBrowser : public QTextBrowser {
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:
@@ -62,7 +73,14 @@ class WebBrowser : public QTextBrowser {
   // whenever the page shown changes, by any way.
   void markShownPage(const QUrl& address);
 
+  // Where a row of the table of a page set side by side stands in the document.
+  QRectF tableRowBounds(int row) const;
+
   QMenu* popupMenu_ = nullptr;
+  // A page set side by side: its table of verses and the rows marked in it.
+  QPointer<QTextTable> verseTable_;
+  QList<int> markedRows_;
+  std::optional<SecondBible> secondBible_;
   Query matchQuery_;
   double textScale_ = 1.0;
   QFont designFont_;  // for the text whose size the page does not set
