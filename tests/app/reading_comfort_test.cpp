@@ -6,13 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -27,6 +24,7 @@
 #include "reader/web_browser.h"
 #include "search/word_wrap.h"
 #include "selection/result_model.h"
+#include "pdf_file.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
@@ -50,22 +48,6 @@ builder::BibleText smallBible() {
   for (int verse = 1; verse <= 40; ++verse) john.verses.push_back({verse, cp1251(johnVerse(verse))});
   text[42] = {john};
   return text;
-}
-
-QString pdfText(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  pdftotext.waitForFinished();
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-QString pdfTitle(const QString& path) {
-  QProcess pdfinfo;
-  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-  pdfinfo.waitForFinished();
-  for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
-    if (line.startsWith(QLatin1String("Title:"))) return line.mid(6).trimmed();
-  return {};
 }
 
 // Whether the texts occur in text in this order.
@@ -118,16 +100,7 @@ class ReadingComfortTest : public WindowTest {
     return 0;
   }
   // Answers the next file dialog with path.
-  static void answerFileDialog(const QString& path) {
-    QTimer::singleShot(0, [path] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      dialog->selectFile(path);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
-  }
   void trigger(const char* name) const { control<QAction>(name)->trigger(); }
-  static bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 };
 
 TEST_F(ReadingComfortTest, SizeKeysStepTheShownTextWithinTheirBoundsAndTheSizesAreKept) {
@@ -291,7 +264,7 @@ TEST_F(ReadingComfortTest, CopiedReaderTextCarriesTheReferenceOfItsVerses) {
 }
 
 TEST_F(ReadingComfortTest, PdfOfTheChapterAndOfTheResultsHoldTheirVersesAndReferencesInOrder) {
-  if (!havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (!havePdfText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   read("43_JVN/43JVN003.htm");
   ctrlKey(Qt::Key_Plus);  // printed at the page's own sizes all the same
   const QString chapter = QString::fromStdString((folder.path() / "chapter").string());

@@ -1,0 +1,138 @@
+// A second Bible of the shelf beside the reader's: chosen in the reader's
+// menu, kept between runs, never the active Bible itself, and printed with it.
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+#include "builder/build_pages.h"
+#include "builder/shelf.h"
+#include "controls/program_settings.h"
+#include "library/cp1251.h"
+#include "reader/web_browser.h"
+#include "pdf_file.h"
+#include "window_fixture.h"
+
+namespace biblija::testing {
+namespace {
+
+// Genesis 1 in a Bible, its verses given as number and UTF-8 text.
+builder::LibraryContent genesisOne(const std::vector<std::pair<int, std::string>>& verses) {
+  builder::BibleText text;
+  builder::Chapter chapter{1, {}};
+  for (const auto& [number, words] : verses) chapter.verses.push_back({number, utf8ToCp1251(words).value()});
+  text[0] = {chapter};
+  return builder::libraryContent(text);
+}
+
+class SideBySideWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("reader"));
+    builder::Shelf shelf(folder.path() / "Biblija");
+    const std::string first = shelf.add(
+        genesisOne({{1, "У почетку створи Бог небо и земљу."}, {2, "А земља бјеше без обличја."}, {3, "И рече Бог."}}),
+        "Даничић", "test");
+    shelf.add(genesisOne({{1, "In the beginning God created."}, {2, "And the earth was without form."}}),
+              "King James", "test");
+    shelf.use(first);
+    startWindow();
+  }
+  void TearDown() override { QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("reader")); }
+
+  // The next run of the program.
+  void restartWindow() {
+    form.reset();
+    workingDirectory.reset();
+    startWindow();
+  }
+  WebBrowser& browser() const { return *control<WebBrowser>("WebBrowser1"); }
+  void readGenesis(const char* anchor = "") {
+    pressKey(Qt::Key_F2);
+    browser().Navigate(QString::fromStdString((folder.path() / "Biblija/01_1MO/011MO001.htm").string()) + anchor);
+  }
+  bool sideBySide() const {
+    const QString shown = browser().document()->toPlainText();
+    return shown.contains(QStringLiteral("In the beginning")) && shown.contains(QStringLiteral("У почетку"));
+  }
+  // The menu's items, the checked one with " *", a disabled one with " -".
+  QStringList choices(const char* menuName) const {
+    auto* menu = control<QMenu>(menuName);
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* choice : menu->actions())
+      if (!choice->isSeparator())
+        texts << choice->text() + (choice->isChecked() ? " *" : "") + (choice->isEnabled() ? "" : " -");
+    return texts;
+  }
+  void choose(const char* menuName, const QString& text) const {
+    auto* menu = control<QMenu>(menuName);
+    emit menu->aboutToShow();
+    for (QAction* choice : menu->actions())
+      if (choice->text().startsWith(text)) return choice->trigger();
+    ADD_FAILURE() << "no choice " << text.toStdString();
+  }
+};
+
+TEST_F(SideBySideWindowTest, TheSecondBibleIsChosenInTheReadersMenuAndKeptBetweenRuns) {
+  // The reader's context menu and the "Prikaz" menu both hold the choice.
+  auto* choice = control<QMenu>("Uporedo1");
+  EXPECT_TRUE(control<QMenu>("PopupMenu3")->actions().contains(choice->menuAction()));
+  EXPECT_TRUE(control<QMenu>("Prikaz1")->actions().contains(choice->menuAction()));
+
+  readGenesis("#2");
+  EXPECT_FALSE(sideBySide());
+  EXPECT_EQ(choices("Uporedo1"),
+            (QStringList{"Bez drugog prevoda *", "Даничић (ova se cita) -", "King James"}));
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide()) << browser().document()->toPlainText().toStdString();
+  EXPECT_EQ(browser().source().fragment(), "2");  // the same verse, now with its translation
+  EXPECT_EQ(choices("Uporedo1"), (QStringList{"Bez drugog prevoda", "Даничић (ova se cita) -", "King James *"}));
+
+  restartWindow();
+  readGenesis();
+  EXPECT_TRUE(sideBySide());
+  choose("Uporedo1", "Bez drugog prevoda");
+  EXPECT_FALSE(sideBySide());
+  restartWindow();
+  readGenesis();
+  EXPECT_FALSE(sideBySide());
+}
+
+TEST_F(SideBySideWindowTest, TheActiveBibleIsNeverShownBesideItself) {
+  readGenesis();
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide());
+
+  choose("Biblije1", "King James");  // now the Bible the window reads
+  readGenesis();
+  EXPECT_TRUE(browser().document()->toPlainText().contains(QStringLiteral("In the beginning")));
+  EXPECT_FALSE(sideBySide()) << browser().document()->toPlainText().toStdString();
+  EXPECT_EQ(choices("Uporedo1"), (QStringList{"Bez drugog prevoda *", "Даничић", "King James (ova se cita) -"}));
+
+  choose("Biblije1", "Даничић");  // and back: the choice was kept
+  readGenesis();
+  EXPECT_TRUE(sideBySide());
+}
+
+TEST_F(SideBySideWindowTest, APdfOfTheChapterHoldsBothColumnsRowByRow) {
+  if (!havePdfText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  readGenesis();
+  choose("Uporedo1", "King James");
+  const QString pdf = QString::fromStdString((folder.path() / "chapter.pdf").string());
+  answerFileDialog(pdf);
+  control<QAction>("GlavaPdf1")->trigger();
+  EXPECT_TRUE(messages.shown.empty());
+  const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+  const auto lineWith = [&lines](const QString& text) {
+    for (const QString& line : lines)
+      if (line.contains(text)) return line;
+    return QString();
+  };
+  EXPECT_TRUE(lineWith(QStringLiteral("1. У почетку")).contains(QStringLiteral("1. In the beginning"))) << pdfText(pdf).toStdString();
+  EXPECT_TRUE(lineWith(QStringLiteral("2. А земља")).contains(QStringLiteral("2. And the earth")));
+  EXPECT_TRUE(lineWith(QStringLiteral("Даничић")).contains(QStringLiteral("King James")));
+}
+
+}  // namespace
+}  // namespace biblija::testing
