@@ -213,29 +213,35 @@ void Shelf::linkLibraryTo(const std::string& id) const {
   }
 }
 
-bool Shelf::takeEarlierLibrary() {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(library_, ec);
-  const std::optional<fs::path> target = linkTarget(library_);
-  if (target) {
+std::optional<ShelfEntry> Shelf::earlierLibrary() const {
+  if (const std::optional<fs::path> target = linkTarget(library_)) {
     const std::string text = target->string();
     const std::string prefix = std::string(kShelfFolderName) + "/";
-    if (text.starts_with(prefix) && isId(text.substr(prefix.size()))) return false;
-  } else if (!fs::is_directory(status)) {
-    return false;
-  }
-  makeFolder();
-  removeUnfinished();
-  const std::string id = newId();
-  if (target) {
+    if (text.starts_with(prefix) && isId(text.substr(prefix.size()))) return std::nullopt;
     // A link to a library elsewhere, such as one an administrator built: the
     // entry is a link to it too, and removing the entry removes only that.
     const fs::path elsewhere =
         target->is_absolute() ? *target : fs::absolute(library_.parent_path() / *target).lexically_normal();
-    step("describe");
-    describe(id, {id, freeName(elsewhere.filename().string()), elsewhere.string(), localTime(std::time(nullptr))});
+    return ShelfEntry{"", freeName(elsewhere.filename().string()), elsewhere.string(), localTime(std::time(nullptr)),
+                      true};
+  }
+  struct stat made {};
+  if (::lstat(library_.c_str(), &made) != 0 || !S_ISDIR(made.st_mode)) return std::nullopt;
+  return ShelfEntry{"", freeName("Biblija"), "biblioteka od ranije", localTime(made.st_mtime), true};
+}
+
+bool Shelf::takeEarlierLibrary() {
+  const std::optional<ShelfEntry> earlier = earlierLibrary();
+  if (!earlier) return false;
+  makeFolder();
+  removeUnfinished();
+  const std::string id = newId();
+  std::error_code ec;
+  step("describe");
+  describe(id, *earlier);
+  if (fs::is_symlink(fs::symlink_status(library_, ec))) {
     step("entry");
-    fs::create_directory_symlink(elsewhere, entryPath(id), ec);
+    fs::create_directory_symlink(earlier->source, entryPath(id), ec);
     if (ec) {
       fs::remove(describingFile(id), ec);
       throwFileError("Cannot create link", entryPath(id), ec.value());
@@ -245,10 +251,6 @@ bool Shelf::takeEarlierLibrary() {
   }
   // A folder: exchanged in one step with a link that, once in its place,
   // leads to where the folder then lies.
-  struct stat made {};
-  const std::time_t date = ::stat(library_.c_str(), &made) == 0 ? made.st_mtime : std::time(nullptr);
-  step("describe");
-  describe(id, {id, freeName("Biblija"), "biblioteka od ranije", localTime(date)});
   step("placeholder");
   if (::symlink(linkText(id).c_str(), entryPath(id).c_str()) != 0) {
     const int error = errno;

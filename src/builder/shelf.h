@@ -42,10 +42,14 @@ class Shelf {
   std::vector<ShelfEntry> entries() const;
   std::optional<ShelfEntry> active() const;
 
-  // Puts a library that is in place of "Biblija" but not on the shelf (a
-  // folder from before the shelf, or a link to a library elsewhere) onto
-  // the shelf as it is, "Biblija" leading to it all the time. False when
-  // there was nothing to take.
+  // A library that is in place of "Biblija" but not on the shelf (a folder
+  // from before the shelf, or a link to a library elsewhere), described as
+  // takeEarlierLibrary would put it there, without an id; none when
+  // "Biblija" leads to the shelf or is missing. Changes nothing.
+  std::optional<ShelfEntry> earlierLibrary() const;
+
+  // Puts the earlier library onto the shelf as it is, "Biblija" leading to
+  // it all the time. False when there was nothing to take.
   bool takeEarlierLibrary();
 
   // Writes content as a new entry and makes it the active one; returns its id.

@@ -18,5 +18,6 @@ int searchCommand(const Arguments& args);
 int showCommand(const Arguments& args);
 int buildCommand(const Arguments& args);
 int swordInstallCommand(const Arguments& args);
+int shelfCommand(const Arguments& args);
 
 }  // namespace biblija::cli

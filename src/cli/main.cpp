@@ -1,4 +1,5 @@
-// biblija: search a library of chapter pages from a terminal, show its verses, or build one.
+// biblija: search a library of chapter pages from a terminal, show its verses, build one, or
+// choose one from the shelf.
 #include <cstdio>
 #include <new>
 #include <string>
@@ -18,6 +19,7 @@ constexpr const char* kUsage =
     "  build    build a library from a Bible text\n"
     "  sword-install\n"
     "           install a Bible from a SWORD repository, to build a library from\n"
+    "  shelf    list the Bibles kept beside a library, or choose the one in use\n"
     "\n"
     "Run 'biblija <command> --help' for the options of a command,\n"
     "'biblija --version' for the version.\n"
@@ -32,6 +34,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   if (command == "show") return showCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);
+  if (command == "shelf") return shelfCommand(args);
   if (command == "--version") {
     std::fputs("biblija " VERSOKALMIN_VERSION "\n", stdout);
     return kExitOk;

@@ -27,8 +27,8 @@ expect() {
   fi
 }
 
-expect '' -- search show build sword-install --help --version
-expect s -- search show sword-install
+expect '' -- search show build sword-install shelf --help --version
+expect s -- search show sword-install shelf
 expect search --l -- --library --loose
 expect show - -- --library --width --output --help
 expect build --f -- --from-tsv --from-sword --force
@@ -48,4 +48,14 @@ printf '[SrFixture]\nDataPath=./modules/texts/ztext/srfixture/\nModDrv=zText\nLa
 tar -czf "$repository/mods.d.tar.gz" -C "$repository" mods.d
 expect sword-install --repository "$repository" '' -- SrFixture
 expect sword-install --repository "$repository" --l -- --list
+# The IDs of the Bibles on a shelf the check makes itself, with one library
+# from before the shelf, which has no ID yet.
+shelf=$(mktemp -d)
+trap 'rm -rf "$repository" "$shelf"' EXIT
+mkdir -p "$shelf/Biblija" "$shelf/Police/4" "$shelf/Police/12"
+expect shelf '' -- list use --help
+expect shelf use --library "$shelf/Biblija" '' -- 4 12
+expect shelf use --library "$shelf/Biblija" 1 -- 12
+expect shelf use --library "$shelf/Biblija" - -- --library --help
+expect shelf list --library "$shelf/Biblija" '' -- --library --help
 exit $status
