@@ -92,7 +92,7 @@ std::string sideBySidePage(std::string_view page, int row, int chapter, const Se
   const std::vector<AlignedRow> rows = alignVerses(row, chapter, firstNumbers, secondNumbers, second.mappings);
   const bool secondHasChapter = std::any_of(rows.begin(), rows.end(), [](const AlignedRow& r) { return !r.second.empty(); });
 
-  std::string table = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">";
+  std::string table = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\">";
   table += kBreak;
   const std::string heading = "<td width=\"50%\" valign=\"bottom\" style=\"color: #6b1d1d; font-size: 11pt\"><b>";
   table += "<tr>" + heading + htmlText(second.firstName) + "</b></td>" + heading + htmlText(second.secondName) + "</b>";

@@ -78,11 +78,14 @@ void WebBrowser::setTextScale(double factor) {
   // The text that stays where it is in the view: the marked verse when it is
   // in view, the top line otherwise.
   QTextCursor kept = cursorForPosition(QPoint(0, 0));
-  if (const QList<ExtraSelection> marks = extraSelections(); !marks.isEmpty()) {
-    QTextCursor verse(document());
-    verse.setPosition(marks.constFirst().cursor.selectionStart());
-    if (viewport()->rect().intersects(cursorRect(verse))) kept = verse;
+  std::optional<QTextCursor> verse;
+  if (verseTable_ && !markedRows_.isEmpty()) {
+    verse = verseTable_->cellAt(markedRows_.constFirst(), 0).firstCursorPosition();
+  } else if (const QList<ExtraSelection> marks = extraSelections(); !marks.isEmpty()) {
+    verse = QTextCursor(document());
+    verse->setPosition(marks.constFirst().cursor.selectionStart());
   }
+  if (verse && viewport()->rect().intersects(cursorRect(*verse))) kept = *verse;
   const int keptAt = cursorRect(kept).top();
   textScale_ = factor;
   QFont scaled = designFont_;
