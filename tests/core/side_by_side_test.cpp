@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <string>
 
 #include "fixture_pages.h"
@@ -153,6 +154,17 @@ TEST_F(SideBySidePageTest, AChapterTheSecondBibleLacksIsSaidOverItsEmptyColumn) 
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NE(rows[0].find("<b>Second</b> (нема ове главе)"), std::string::npos) << rows[0];
   EXPECT_EQ(cells(rows[1]).second, "");
+}
+
+TEST_F(SideBySidePageTest, ASecondPageThatIsNoRegularFileIsNotReadButTakenAsMissing) {
+  // A FIFO would block the reader until something wrote to it.
+  const std::string first = writeChapter("first", 7, {{1, "Прва"}});
+  const std::filesystem::path folder = dir_.path() / "second" / std::string(bookTable()[kRow].folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / pageName(kRow, 7)).c_str(), 0600), 0);
+  const std::vector<std::string> rows = tableRows(sideBySidePage(first, kRow, 7, second()));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].find("(нема ове главе)"), std::string::npos) << rows[0];
 }
 
 TEST_F(SideBySidePageTest, APageWithoutVersesComesBackAsItIs) {
