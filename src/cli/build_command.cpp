@@ -151,11 +151,13 @@ int buildCommand(const Arguments& args) {
 
   BibleText text;
   std::vector<std::string> leftOutBooks;
+  std::optional<std::string> versification;  // a text file's verses are taken by their numbers
   try {
     if (options.fromSword) {
       SwordText sword = readSwordTextViaPlugin(options.source);
       text = std::move(sword.text);
       leftOutBooks = std::move(sword.leftOutBooks);
+      versification = std::move(sword.versification);
     } else {
       text = readTsvFile(options.source);
     }
@@ -170,7 +172,8 @@ int buildCommand(const Arguments& args) {
   if (size.verses == 0) return fileError("\"" + options.source + "\" holds no verses");
 
   try {
-    if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force)) warn(*warning);
+    if (const auto warning = writeLibrary(options.output, libraryContent(text, versification), options.force))
+      warn(*warning);
   } catch (const std::runtime_error& error) {
     return fileError(error.what());
   }
