@@ -149,6 +149,7 @@ TEST(SwordBuild, WorldEnglishBibleBuildsALibraryInWhichEnglishWordsAreFound) {
   EXPECT_EQ(build.err,
             "biblija build: warning: the module's books beyond the 66 of the catalogue are left out: Tob, Jdt, "
             "EsthGr, Wis, Sir, Bar, 1Macc, 2Macc, 1Esd, PrMan, AddPs, 3Macc, 2Esd, 4Macc\n");
+  EXPECT_EQ(fileBytes(library + "/versifikacija.txt"), "NRSVA\n");
 
   const ProcessResult search = runBiblija({"search", "--library", library, "--must", "only born Son"});
   EXPECT_EQ(search.status, 0) << search.err;
