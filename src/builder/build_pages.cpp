@@ -7,6 +7,7 @@
 #include "library/cp1251.h"
 #include "library/library_paths.h"
 #include "library/page.h"
+#include "library/versification_file.h"
 
 namespace biblija::builder {
 namespace {
@@ -145,7 +146,7 @@ std::string contentsPage(const BibleText& text) {
   return page;
 }
 
-LibraryContent libraryContent(const BibleText& text) {
+LibraryContent libraryContent(const BibleText& text, const std::optional<std::string>& versification) {
   LibraryContent content;
   std::vector<ChapterLink> order;
   for (int row = 0; row < kBookCount; ++row) {
@@ -170,6 +171,8 @@ LibraryContent libraryContent(const BibleText& text) {
     }
   }
   content.files.emplace_back(std::string(kContentsPageName), contentsPage(text));
+  if (versification)
+    content.files.emplace_back(std::string(kVersificationFileName), versificationFileText(*versification));
   return content;
 }
 

@@ -29,9 +29,10 @@ std::string chapterPage(int row, const Chapter& chapter, std::optional<ChapterLi
 std::string contentsPage(const BibleText& text);
 
 // The whole library: the 66 book folders (also those the text leaves empty),
-// the chapter pages linked in canonical order, and the contents page. Throws
-// std::runtime_error naming the chapter when a page would hold more than
-// kMaxPageSize bytes.
-LibraryContent libraryContent(const BibleText& text);
+// the chapter pages linked in canonical order, the contents page, and the
+// versification file when the text follows a known versification (a SWORD
+// module's). Throws std::runtime_error naming the chapter when a page would
+// hold more than kMaxPageSize bytes.
+LibraryContent libraryContent(const BibleText& text, const std::optional<std::string>& versification = std::nullopt);
 
 }  // namespace biblija::builder

@@ -16,6 +16,7 @@
 #include "library/catalogue.h"
 #include "library/file_names.h"
 #include "library/library_paths.h"
+#include "library/versification_file.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +38,9 @@ void writeFile(const fs::path& file, std::string_view bytes) {
   if (::close(fd) != 0) throwFileError("Cannot write file", file, errno);
 }
 
-// What in folder a library does not hold: anything but the contents page and
-// the catalogue's book folders, and in a book folder anything but pages.
+// What in folder a library does not hold: anything but the contents page, the
+// versification file and the catalogue's book folders, and in a book folder
+// anything but pages.
 // Names are relative to folder, a folder's with a "/" at its end.
 std::vector<std::string> foreignEntries(const fs::path& folder) {
   const auto isPage = [](const fs::directory_entry& entry) {
@@ -59,7 +61,8 @@ std::vector<std::string> foreignEntries(const fs::path& folder) {
       for (const fs::directory_entry& page : fs::directory_iterator(entry.path()))
         if (!isPage(page))
           foreign.push_back(name + "/" + page.path().filename().string() + (page.is_directory() ? "/" : ""));
-    } else if (!(entry.is_regular_file() && equalIgnoringCase(name, kContentsPageName))) {
+    } else if (!(entry.is_regular_file() &&
+                 (equalIgnoringCase(name, kContentsPageName) || equalIgnoringCase(name, kVersificationFileName)))) {
       foreign.push_back(name + (entry.is_directory() ? "/" : ""));
     }
   }
@@ -89,7 +92,8 @@ void checkReplaceable(const fs::path& folder, const fs::path& given) {
     throwFileError("Cannot list folder", error.path1(), error.code().value());
   }
   if (!foreign.empty())
-    throw std::runtime_error(refused + " (which holds only " + std::string(kContentsPageName) +
+    throw std::runtime_error(refused + " (which holds only " + std::string(kContentsPageName) + ", " +
+                             std::string(kVersificationFileName) +
                              " and the book folders with their pages): it holds " + listed(foreign) +
                              "; it is not replaced");
 }

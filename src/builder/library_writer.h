@@ -22,12 +22,12 @@ struct LibraryContent {
 // system, a symbolic link at its end followed or replaced as link says; a
 // link that is replaced needs no check). An existing target is an
 // error unless replace is set; even then it must be a folder that is empty
-// or holds nothing but library entries (the contents page, the catalogue's
-// book folders and the pages in them), so that a mistyped path cannot wipe
-// out other data, and it is swapped for the new library in one step after
-// that is complete. Throws std::runtime_error naming the path on failure,
-// after removing the temporary folder; temporary folders that interrupted
-// runs left beside the target are removed first. Returns a warning when the
+// or holds nothing but library entries (the contents page, the versification
+// file, the catalogue's book folders and the pages in them), so that a
+// mistyped path cannot wipe out other data, and it is swapped for the new
+// library in one step after that is complete. Throws std::runtime_error
+// naming the path on failure, after removing the temporary folder; temporary
+// folders that interrupted runs left beside the target are removed first. Returns a warning when the
 // replaced library could not be removed afterwards.
 std::optional<std::string> writeLibrary(const std::filesystem::path& target, const LibraryContent& content,
                                         bool replace, FinalLink link = FinalLink::Follow);

@@ -33,7 +33,8 @@ constexpr const char* kBuildUsage =
     "contents page sadrzaj.htm) from a Bible text FILE: UTF-8, one verse a line,\n"
     "book<TAB>chapter<TAB>verse<TAB>text, books 1 to 66 in catalogue order.\n"
     "Or from an installed SWORD Bible module (see --list-sword): the verses of its\n"
-    "66 books by its versification, as plain text without notes or Strong's numbers.\n"
+    "66 books by its versification, as plain text without notes or Strong's numbers;\n"
+    "the library names that versification in versifikacija.txt.\n"
     "Missing books and chapters are reported and the rest is built; any bad line\n"
     "or verse stops the build before anything is written.\n"
     "\n"
@@ -151,11 +152,13 @@ int buildCommand(const Arguments& args) {
 
   BibleText text;
   std::vector<std::string> leftOutBooks;
+  std::optional<std::string> versification;  // a text file's verses are taken by their numbers
   try {
     if (options.fromSword) {
       SwordText sword = readSwordTextViaPlugin(options.source);
       text = std::move(sword.text);
       leftOutBooks = std::move(sword.leftOutBooks);
+      versification = std::move(sword.versification);
     } else {
       text = readTsvFile(options.source);
     }
@@ -170,7 +173,8 @@ int buildCommand(const Arguments& args) {
   if (size.verses == 0) return fileError("\"" + options.source + "\" holds no verses");
 
   try {
-    if (const auto warning = writeLibrary(options.output, libraryContent(text), options.force)) warn(*warning);
+    if (const auto warning = writeLibrary(options.output, libraryContent(text, versification), options.force))
+      warn(*warning);
   } catch (const std::runtime_error& error) {
     return fileError(error.what());
   }

@@ -1,5 +1,7 @@
 #include "library_manager/library_import.h"
 
+#include <optional>
+
 #include "builder/build_pages.h"
 #include "builder/shelf.h"
 #include "builder/tsv_reader.h"
@@ -14,11 +16,13 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
   };
   ImportReport report;
   builder::BibleText text;
+  std::optional<std::string> versification;  // a text file's verses are taken by their numbers
   if (source.kind == ImportSource::Kind::SwordModule) {
     try {
       sword::SwordText sword = sword::readSwordTextViaPlugin(source.name, progress);
       text = std::move(sword.text);
       report.leftOutBooks = std::move(sword.leftOutBooks);
+      versification = std::move(sword.versification);
     } catch (const sword::SwordCancelled&) {
       throw ImportCancelled();
     }
@@ -37,8 +41,8 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
   const std::string title =
       !source.title.empty() ? source.title : module ? source.name : std::filesystem::path(source.name).stem().string();
   builder::Shelf shelf(library);
-  const std::string id =
-      shelf.add(builder::libraryContent(text), title, module ? "SWORD modul " + source.name : source.name);
+  const std::string id = shelf.add(builder::libraryContent(text, versification), title,
+                                   module ? "SWORD modul " + source.name : source.name);
   for (const builder::ShelfEntry& entry : shelf.entries())
     if (entry.id == id) report.shelfName = entry.name;
   report.missingParts = builder::missingParts(text);

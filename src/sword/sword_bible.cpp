@@ -125,10 +125,18 @@ SwordBible::SwordBible(const std::string& module) : library_(openLibrary()) {
 
 SwordBible::~SwordBible() = default;
 
+std::unique_ptr<::sword::VerseKey> SwordBible::createVerseKey() const {
+  std::unique_ptr<::sword::SWKey> key(module_->createKey());
+  if (!dynamic_cast<::sword::VerseKey*>(key.get()))
+    throw SwordError(std::string("the SWORD module '") + module_->getName() + "' has no verses");
+  return std::unique_ptr<::sword::VerseKey>(static_cast<::sword::VerseKey*>(key.release()));
+}
+
+std::string SwordBible::versification() const { return createVerseKey()->getVersificationSystem(); }
+
 std::vector<std::string> SwordBible::forEachVerse(const std::function<void(const SwordVerse&)>& visit) const {
-  const std::unique_ptr<::sword::SWKey> key(module_->createKey());
-  auto* const verseKey = dynamic_cast<::sword::VerseKey*>(key.get());
-  if (!verseKey) throw SwordError(std::string("the SWORD module '") + module_->getName() + "' has no verses");
+  const std::unique_ptr<::sword::VerseKey> key = createVerseKey();
+  ::sword::VerseKey* const verseKey = key.get();
   verseKey->setIntros(false);
   ::sword::VerseKey previous(*verseKey);
   bool anyBefore = false;

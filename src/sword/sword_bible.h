@@ -12,6 +12,7 @@
 namespace sword {
 class SWMgr;
 class SWModule;
+class VerseKey;
 }  // namespace sword
 
 namespace biblija::sword {
@@ -61,6 +62,10 @@ class SwordBible {
   SwordBible(const SwordBible&) = delete;
   SwordBible& operator=(const SwordBible&) = delete;
 
+  // The versification SWORD reads the module by: its .conf's Versification
+  // when SWORD knows that system, SWORD's default "KJV" otherwise.
+  std::string versification() const;
+
   // Every verse of the 66 catalogue books that holds text, in the order of
   // the module's versification, as plain text: no notes, headings, Strong's
   // numbers or other markup, but a psalm's title (part of the text, marked
@@ -71,6 +76,9 @@ class SwordBible {
   std::vector<std::string> forEachVerse(const std::function<void(const SwordVerse&)>& visit) const;
 
  private:
+  // A key over the module's verses; throws SwordError when it has none.
+  std::unique_ptr<::sword::VerseKey> createVerseKey() const;
+
   std::unique_ptr<::sword::SWMgr> library_;
   ::sword::SWModule* module_;
 };

@@ -41,7 +41,9 @@ SwordText readSwordText(const std::string& module, const ReadProgress& progress)
   };
   SwordText result;
   int lastRow = -1;
-  result.leftOutBooks = SwordBible(module).forEachVerse([&](const SwordVerse& verse) {
+  const SwordBible bible(module);
+  result.versification = bible.versification();
+  result.leftOutBooks = bible.forEachVerse([&](const SwordVerse& verse) {
     if (verse.row != lastRow) goOn(lastRow = verse.row);
     std::optional<std::string> text = utf8ToCp1251(verse.text);
     if (!text)

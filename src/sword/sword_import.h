@@ -11,6 +11,7 @@ namespace biblija::sword {
 struct SwordText {
   builder::BibleText text;                // the verses of the 66 catalogue books, Windows-1251
   std::vector<std::string> leftOutBooks;  // OSIS names of the module's other books that hold text
+  std::string versification;              // the one the verses follow, as SWORD names it: "KJV"
 };
 
 // Told, as the reading goes on, how many catalogue books lie behind it (the
@@ -18,7 +19,7 @@ struct SwordText {
 using ReadProgress = std::function<bool(int booksRead)>;
 
 // Reads the module's verses into the catalogue books by the module's own
-// versification; books beyond the 66 are left out and named, and so are
+// versification, and names that; books beyond the 66 are left out and named, and so are
 // the verses the module leaves empty. Throws SwordError when the module is
 // missing or not a Bible, and at the first verse (in the module's order) with
 // a character Windows-1251 cannot hold; SwordCancelled when progress said stop.

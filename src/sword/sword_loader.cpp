@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <new>
 
 #include "sword/sword_plugin.h"
 
@@ -99,6 +100,17 @@ std::string installSwordModuleViaPlugin(const std::string& repository, const std
                                                                   folder, error))
     fail(error, cancelled);
   return folder;
+}
+
+std::optional<VerseTranslation> verseTranslationViaPlugin(const std::string& from, const std::string& to) {
+  const auto known = entry<KnownVersificationEntry>(kKnownVersificationSymbol);
+  const auto translate = entry<TranslateVerseEntry>(kTranslateVerseSymbol);
+  if (!known(from) || !known(to)) return std::nullopt;
+  return [from, to, translate](const VersePlace& place) {
+    std::vector<VersePlace> places;
+    if (!translate(from, to, place, places)) throw std::bad_alloc();
+    return places;
+  };
 }
 
 }  // namespace biblija::sword

@@ -1,9 +1,11 @@
 // The SWORD plug-in: the module reader behind plain C entry points.
+#include <new>
 #include <type_traits>
 
 #include "sword/sword_bible.h"
 #include "sword/sword_install.h"
 #include "sword/sword_plugin.h"
+#include "sword/verse_translation.h"
 
 using namespace biblija::sword;
 
@@ -70,6 +72,21 @@ __attribute__((visibility("default"))) bool biblija_known_repositories(std::vect
   }
 }
 
+__attribute__((visibility("default"))) bool biblija_known_versification(const std::string& name) {
+  return isKnownVersification(name);
+}
+
+__attribute__((visibility("default"))) bool biblija_translate_verse(const std::string& from, const std::string& to,
+                                                                    const VersePlace& place,
+                                                                    std::vector<VersePlace>& places) {
+  try {
+    places = translatedPlaces(from, to, place);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 }  // extern "C"
 
 // The entry points must match the types the loader expects.
@@ -78,3 +95,5 @@ static_assert(std::is_same_v<decltype(&biblija_installed_sword_bibles), Installe
 static_assert(std::is_same_v<decltype(&biblija_repository_bibles), RepositoryBiblesEntry>);
 static_assert(std::is_same_v<decltype(&biblija_install_sword_module), InstallSwordModuleEntry>);
 static_assert(std::is_same_v<decltype(&biblija_known_repositories), KnownRepositoriesEntry>);
+static_assert(std::is_same_v<decltype(&biblija_known_versification), KnownVersificationEntry>);
+static_assert(std::is_same_v<decltype(&biblija_translate_verse), TranslateVerseEntry>);

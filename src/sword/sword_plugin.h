@@ -8,6 +8,7 @@
 
 #include "sword/sword_import.h"
 #include "sword/sword_install.h"
+#include "sword/versification_mapping.h"
 
 namespace biblija::sword {
 
@@ -17,6 +18,8 @@ inline constexpr const char* kInstalledSwordBiblesSymbol = "biblija_installed_sw
 inline constexpr const char* kRepositoryBiblesSymbol = "biblija_repository_bibles";
 inline constexpr const char* kInstallSwordModuleSymbol = "biblija_install_sword_module";
 inline constexpr const char* kKnownRepositoriesSymbol = "biblija_known_repositories";
+inline constexpr const char* kKnownVersificationSymbol = "biblija_known_versification";
+inline constexpr const char* kTranslateVerseSymbol = "biblija_translate_verse";
 
 // Each fills its result (`text`, `bibles`, `folder`, `repositories`), or sets
 // `error` and returns false.
@@ -28,5 +31,10 @@ using RepositoryBiblesEntry = bool (*)(const std::string& repository, const Inst
 using InstallSwordModuleEntry = bool (*)(const std::string& repository, const std::string& module,
                                          const InstallProgress& progress, std::string& folder, std::string& error);
 using KnownRepositoriesEntry = bool (*)(std::vector<SwordRepository>& repositories, std::string& error);
+// Whether SWORD knows the versification system.
+using KnownVersificationEntry = bool (*)(const std::string& name);
+// Fills `places` with translatedPlaces; false only when memory ran out.
+using TranslateVerseEntry = bool (*)(const std::string& from, const std::string& to, const VersePlace& place,
+                                     std::vector<VersePlace>& places);
 
 }  // namespace biblija::sword

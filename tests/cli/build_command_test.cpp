@@ -130,6 +130,9 @@ TEST(BuildCommand, ForceRefusesAFolderWithEntriesALibraryDoesNotHold) {
       {{"SADRZAJ.HTM", "photos/holiday.jpg"}, "photos/"},  // any letter case, even an empty page
       {{"sadrzaj.htm", "01_1MO/011MO001.htm", "01_1MO/letter.doc"}, "01_1MO/letter.doc"},
       {{"Thesis.odt"}, "Thesis.odt"},
+      {{"versifikacija.txt", "versifikacija.txt.orig"}, "versifikacija.txt.orig"},
+      {{"sadrzaj.htm", "01_1MO/versifikacija.txt"}, "01_1MO/versifikacija.txt"},  // only beside the contents page
+      {{"versifikacija.txt/KJV"}, "versifikacija.txt/"},
   };
   for (const Case& c : cases) {
     const TempDir dir;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "biblija_process.h"
 
 #include "library/cp1251.h"
@@ -149,6 +151,13 @@ TEST(LibraryContent, HoldsEveryBookFolderAndChainsThePagesInOrder) {
   EXPECT_EQ(content.files[1].second, chapterPage(0, text[0][1], ChapterLink{0, 1}, ChapterLink{2, 4}));
   EXPECT_EQ(content.files[2].second, chapterPage(2, text[2][0], ChapterLink{0, 2}, std::nullopt));
   EXPECT_EQ(content.files[3].second, contentsPage(text));
+
+  // A text whose versification is known names it beside the contents page.
+  const LibraryContent named = libraryContent(text, "Synodal");
+  EXPECT_EQ(named.folders, content.folders);
+  ASSERT_EQ(named.files.size(), 5u);
+  EXPECT_TRUE(std::equal(content.files.begin(), content.files.end(), named.files.begin()));
+  EXPECT_EQ(named.files[4], (std::pair<std::string, std::string>{"versifikacija.txt", "Synodal\n"}));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(LibraryWriter, ReplacesALibraryOrAnEmptyFolder) {
   const TempDir dir;
   dir.write("Biblija/SADRZAJ.HTM", "old");
   dir.write("Biblija/01_1MO/011MO001.htm", "old page");
+  dir.write("Biblija/Versifikacija.txt", "Synodal\n");  // the library's own, in any letter case
   EXPECT_EQ(writeLibrary(dir.path() / "Biblija", kContent, true), std::nullopt);
   expectLibrary(dir.path() / "Biblija");
   fs::create_directory(dir.path() / "Empty");

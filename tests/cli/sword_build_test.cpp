@@ -97,6 +97,48 @@ TEST(SwordBuild, BuildsPlainSpacedVersesAndWarnsOfWhatTheModuleLacks) {
                        verseLine(16, "Јер Богу тако омиље свијет.")));
 }
 
+// The library names the versification SWORD read the module by, which the
+// search and the reader pass over; a library from a text file names none.
+TEST(SwordBuild, TheLibraryNamesTheModulesVersificationAndIsStillAPlainLibrary) {
+  const SwordFixtureLibrary sword;
+  sword.addBible("SrSyn", "sr", "Синодални", {{"Ps 9:22", "Зашто, Господе, стојиш далеко?", ""}}, "Synodal");
+  sword.addBible("Plain", "en", "No versification given", {{"Gen 1:1", "In the beginning.", ""}});
+  sword.addBible("Odd", "en", "A versification SWORD does not know", {{"Gen 1:1", "In the beginning.", ""}});
+  const fs::path mods = sword.path() / "mods.d";
+  for (const auto& [module, entry] : {std::pair{"Plain", ""}, std::pair{"Odd", "Versification=Nonsense\n"}}) {
+    std::string conf = fileBytes((mods / (std::string(module) + ".conf")).string());
+    conf.replace(conf.find("Versification=KJVA\n"), 19, entry);  // the Old Testament lies alike in KJV and KJVA
+    std::ofstream(mods / (std::string(module) + ".conf"), std::ios::binary | std::ios::trunc) << conf;
+  }
+  sword.addBible("Eng", "en", "KJVA", {{"Gen 1:1", "In the beginning.", ""}});
+  const std::pair<std::string, std::string> cases[] = {
+      {"SrSyn", "Synodal\n"}, {"Eng", "KJVA\n"}, {"Plain", "KJV\n"}, {"Odd", "KJV\n"}};
+  for (const auto& [module, versification] : cases) {
+    const TempDir dir;
+    const fs::path library = dir.path() / "Biblija";
+    const ProcessResult build = runBiblija({"build", "--from-sword", module, "--output", library.string()});
+    ASSERT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(fileBytes((library / "versifikacija.txt").string()), versification) << module;
+    EXPECT_EQ(entries(library).size(), 68u);
+    const ProcessResult search =
+        runBiblija({"search", "--library", library.string(), "--must", module == "SrSyn" ? "Господе" : "beginning"});
+    EXPECT_EQ(search.status, 0);
+    EXPECT_EQ(search.err, "");  // nothing skipped
+    EXPECT_TRUE(contains(search.out, module == "SrSyn" ? "глава 9, 22." : "глава 1, 1.")) << search.out;
+  }
+
+  // Its own file does not keep --force from replacing it, and a text file's library names none.
+  const TempDir dir;
+  const fs::path library = dir.path() / "Biblija";
+  ASSERT_EQ(runBiblija({"build", "--from-sword", "SrSyn", "--output", library.string()}).status, 0);
+  const fs::path tsv = dir.write("bible.tsv", "19\t9\t22\tЗашто, Господе?\n");
+  const ProcessResult rebuilt =
+      runBiblija({"build", "--from-tsv", tsv.string(), "--output", library.string(), "--force"});
+  EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+  EXPECT_FALSE(fs::exists(library / "versifikacija.txt"));
+  EXPECT_EQ(entries(library).size(), 67u);
+}
+
 TEST(SwordBuild, WorldEnglishBibleBuildsALibraryInWhichEnglishWordsAreFound) {
   if (!debianModuleInstalled(kWebModule)) GTEST_SKIP() << "sword-text-web is not installed";
   const TempDir dir;
@@ -107,6 +149,7 @@ TEST(SwordBuild, WorldEnglishBibleBuildsALibraryInWhichEnglishWordsAreFound) {
   EXPECT_EQ(build.err,
             "biblija build: warning: the module's books beyond the 66 of the catalogue are left out: Tob, Jdt, "
             "EsthGr, Wis, Sir, Bar, 1Macc, 2Macc, 1Esd, PrMan, AddPs, 3Macc, 2Esd, 4Macc\n");
+  EXPECT_EQ(fileBytes(library + "/versifikacija.txt"), "NRSVA\n");
 
   const ProcessResult search = runBiblija({"search", "--library", library, "--must", "only born Son"});
   EXPECT_EQ(search.status, 0) << search.err;

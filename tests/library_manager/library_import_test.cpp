@@ -7,6 +7,7 @@
 
 #include "builder/shelf.h"
 #include "library/cp1251.h"
+#include "library/versification_file.h"
 #include "old_library.h"
 #include "sword_fixture_library.h"
 #include "temp_dir.h"
@@ -44,6 +45,7 @@ TEST_F(LibraryImport, BuildsFromATextFileAndReportsWhatItLacks) {
   EXPECT_TRUE(report.missingParts[1].noVerses);
   EXPECT_NE(fileText(library() / "01_1MO/011MO001.htm").find(*utf8ToCp1251("У почетку.")), std::string::npos);
   EXPECT_FALSE(fs::exists(library() / "01_1MO/011MO002.htm"));
+  EXPECT_EQ(libraryVersification(library()), std::nullopt);  // a text's verses are taken by their numbers
 }
 
 TEST_F(LibraryImport, ReadsASwordModuleAndNamesTheBooksItLeavesOut) {
@@ -60,6 +62,7 @@ TEST_F(LibraryImport, ReadsASwordModuleAndNamesTheBooksItLeavesOut) {
   EXPECT_EQ(report.leftOutBooks, std::vector<std::string>{"Tob"});
   EXPECT_EQ(report.size.verses, 2);
   EXPECT_NE(fileText(library() / "43_JVN/43JVN003.htm").find(*utf8ToCp1251("Јер Бог.")), std::string::npos);
+  EXPECT_EQ(libraryVersification(library()), "KJVA");
 }
 
 TEST_F(LibraryImport, AStopOrAFailureLeavesTheOldLibrary) {

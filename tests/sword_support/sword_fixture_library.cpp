@@ -41,24 +41,25 @@ SwordFixtureLibrary::~SwordFixtureLibrary() {
 }
 
 void SwordFixtureLibrary::addBible(const std::string& name, const std::string& language,
-                                   const std::string& description, const std::vector<FixtureVerse>& verses) const {
+                                   const std::string& description, const std::vector<FixtureVerse>& verses,
+                                   const std::string& versification) const {
   const std::string dataPath = "modules/texts/rawtext/" + name + "/";
   fs::create_directories(dir_.path() / dataPath);
   dir_.write("mods.d/" + name + ".conf", "[" + name + "]\nDataPath=./" + dataPath +
                                              "\nModDrv=RawText\nSourceType=OSIS\nEncoding=UTF-8\n"
-                                             "Versification=KJVA\nLang=" + language + "\nDescription=" +
-                                             description + "\n");
+                                             "Versification=" + versification + "\nLang=" + language +
+                                             "\nDescription=" + description + "\n");
   const std::string path = (dir_.path() / dataPath).string();
-  sword::RawText::createModule(path.c_str(), "KJVA");
+  sword::RawText::createModule(path.c_str(), versification.c_str());
   sword::RawText module(path.c_str(), nullptr, nullptr, nullptr, sword::ENC_UTF8, sword::DIRECTION_LTR,
-                        sword::FMT_OSIS, nullptr, "KJVA");
+                        sword::FMT_OSIS, nullptr, versification.c_str());
   for (const FixtureVerse& verse : verses) {
     module.setKeyText(verse.reference.c_str());
     if (verse.linkedTo.empty()) {
       module.setEntry(verse.raw.c_str());
     } else {
       sword::VerseKey source;
-      source.setVersificationSystem("KJVA");
+      source.setVersificationSystem(versification.c_str());
       source.setText(verse.linkedTo.c_str());
       module.linkEntry(&source);
     }

@@ -26,9 +26,10 @@ class SwordFixtureLibrary {
   SwordFixtureLibrary(const SwordFixtureLibrary&) = delete;
   SwordFixtureLibrary& operator=(const SwordFixtureLibrary&) = delete;
 
-  // A Bible in the KJVA versification (the 66 books and the Apocrypha).
+  // A Bible in the KJVA versification (the 66 books and the Apocrypha), or
+  // in another that SWORD knows ("Synodal").
   void addBible(const std::string& name, const std::string& language, const std::string& description,
-                const std::vector<FixtureVerse>& verses) const;
+                const std::vector<FixtureVerse>& verses, const std::string& versification = "KJVA") const;
   // The same as a compressed module (zText, a block per book unless
   // blockType is CHAPTERBLOCKS or VERSEBLOCKS); returns the folder of its data files.
   std::filesystem::path addCompressedBible(const std::string& name, const std::vector<FixtureVerse>& verses,
