@@ -37,6 +37,8 @@ class Shelf {
   explicit Shelf(std::filesystem::path library, ShelfStep beforeStep = {});
 
   const std::filesystem::path& folder() const { return folder_; }
+  // The library folder the program reads, "Biblija".
+  const std::filesystem::path& library() const { return library_; }
 
   // The entries in the order they were put on the shelf.
   std::vector<ShelfEntry> entries() const;

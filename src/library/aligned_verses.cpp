@@ -1,6 +1,7 @@
 #include "library/aligned_verses.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace biblija {
 namespace {
@@ -35,19 +36,29 @@ std::vector<AlignedRow> alignVerses(int row, int chapter, const std::vector<int>
     return rows.try_emplace(position, AlignedRow{position, false, {}}).first->second;
   };
   for (int verse : firstVerses) rowAt(verse).inFirst = true;
-  for (const auto& [of, verses] : secondVerses)
+  for (const auto& [of, verses] : secondVerses) {
+    // The row of the verse before, when it stands in this chapter.
+    std::optional<int> rowBefore;
     for (int verse : verses) {
       const VersePlace place{of.first, of.second, verse};
       if (!mappings.toFirst) {
         if (of == ChapterOf{row, chapter}) addOnce(rowAt(verse).second, place);
         continue;
       }
-      // A verse the first Bible splits stands at the first of its parts.
       std::vector<VersePlace> inFirst = mappings.toFirst(place);
+      if (inFirst.empty()) {
+        // A verse the first Bible has nothing for follows the verse before it.
+        if (rowBefore) addOnce(rowAt(*rowBefore).second, place);
+        continue;
+      }
       std::erase_if(inFirst, [&](const VersePlace& p) { return p.row != row || p.chapter != chapter; });
-      if (inFirst.empty()) continue;
-      addOnce(rowAt(std::min_element(inFirst.begin(), inFirst.end())->verse).second, place);
+      rowBefore.reset();
+      if (inFirst.empty()) continue;  // it stands in another chapter of the first Bible
+      // A verse the first Bible splits stands at the first of its parts.
+      rowBefore = std::min_element(inFirst.begin(), inFirst.end())->verse;
+      addOnce(rowAt(*rowBefore).second, place);
     }
+  }
   std::vector<AlignedRow> ordered;
   ordered.reserve(rows.size());
   for (auto& [position, aligned] : rows) ordered.push_back(std::move(aligned));

@@ -33,7 +33,9 @@ std::vector<ChapterOf> secondChapters(int row, int chapter, const std::vector<in
 
 // The rows, by position: every verse of the first Bible's chapter, and every
 // verse of the second's chapters (their verse numbers) that lands in it; a
-// verse one of them lacks leaves its side of the row empty.
+// verse one of them lacks leaves its side of the row empty. A verse of the
+// second that the first has nothing for at all stands on the row of the
+// verse before it.
 std::vector<AlignedRow> alignVerses(int row, int chapter, const std::vector<int>& firstVerses,
                                     const std::map<ChapterOf, std::vector<int>>& secondVerses,
                                     const VerseMappings& mappings);

@@ -4,22 +4,17 @@
 // Psalms of a Bible numbered the Greek way (Synodal) beside those of one
 // numbered the Hebrew way (KJV), Romans 14:24-26 beside 16:25-27. SWORD's
 // mapping data does the work, in the SWORD plug-in; no SWORD header here.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "library/verse_place.h"
+
 namespace biblija::sword {
 
-struct VersePlace {
-  int row;  // catalogue row 0..65
-  int chapter;
-  int verse;
-  bool operator==(const VersePlace&) const = default;
-};
-
+using VersePlace = ::biblija::VersePlace;
 // The places in one versification of a place in another.
-using VerseTranslation = std::function<std::vector<VersePlace>(const VersePlace&)>;
+using VerseTranslation = PlaceMapping;
 
 // Carries verse places from one versification to another through SWORD's mapping data.
 class VersificationMapping {

@@ -9,6 +9,7 @@
 #include "builder/shelf.h"
 #include "controls/program_settings.h"
 #include "library/cp1251.h"
+#include "library/library_paths.h"
 #include "reader/web_browser.h"
 #include "pdf_file.h"
 #include "window_fixture.h"
@@ -16,20 +17,24 @@
 namespace biblija::testing {
 namespace {
 
-// Genesis 1 in a Bible, its verses given as number and UTF-8 text.
-builder::LibraryContent genesisOne(const std::vector<std::pair<int, std::string>>& verses) {
+using Verses = std::vector<std::pair<int, std::string>>;
+
+// A chapter of a book of a Bible, its verses given as number and UTF-8 text.
+builder::LibraryContent oneChapter(int row, int chapter, const Verses& verses,
+                                   std::optional<std::string> versification = std::nullopt) {
   builder::BibleText text;
-  builder::Chapter chapter{1, {}};
-  for (const auto& [number, words] : verses) chapter.verses.push_back({number, utf8ToCp1251(words).value()});
-  text[0] = {chapter};
-  return builder::libraryContent(text);
+  builder::Chapter written{chapter, {}};
+  for (const auto& [number, words] : verses) written.verses.push_back({number, utf8ToCp1251(words).value()});
+  text[std::size_t(row)] = {written};
+  return builder::libraryContent(text, versification);
 }
+
+builder::LibraryContent genesisOne(const Verses& verses) { return oneChapter(0, 1, verses); }
 
 class SideBySideWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("reader"));
-    builder::Shelf shelf(folder.path() / "Biblija");
     const std::string first = shelf.add(
         genesisOne({{1, "У почетку створи Бог небо и земљу."}, {2, "А земља бјеше без обличја."}, {3, "И рече Бог."}}),
         "Даничић", "test");
@@ -46,6 +51,8 @@ class SideBySideWindowTest : public WindowTest {
     workingDirectory.reset();
     startWindow();
   }
+  builder::Shelf shelf{folder.path() / "Biblija"};
+
   WebBrowser& browser() const { return *control<WebBrowser>("WebBrowser1"); }
   void readGenesis(const char* anchor = "") {
     pressKey(Qt::Key_F2);
@@ -132,6 +139,31 @@ TEST_F(SideBySideWindowTest, APdfOfTheChapterHoldsBothColumnsRowByRow) {
   EXPECT_TRUE(lineWith(QStringLiteral("1. У почетку")).contains(QStringLiteral("1. In the beginning"))) << pdfText(pdf).toStdString();
   EXPECT_TRUE(lineWith(QStringLiteral("2. А земља")).contains(QStringLiteral("2. And the earth")));
   EXPECT_TRUE(lineWith(QStringLiteral("Даничић")).contains(QStringLiteral("King James")));
+}
+
+// The KJV numbers Psalm 10 on its own; the Synodal Bible counts it on as
+// verses 22 and on of Psalm 9. Libraries from SWORD modules say which
+// numbering they follow, and their verses meet through SWORD's mapping.
+TEST_F(SideBySideWindowTest, PsalmsNumberedTheGreekWayMeetTheirHebrewNumbers) {
+  const std::string kjv = shelf.add(
+      oneChapter(18, 10, {{1, "Why standest thou afar off?"}, {2, "The wicked in his pride."}}, "KJV"), "KJV", "test");
+  shelf.add(oneChapter(18, 9, {{21, "Постави им, Господе, законодавца."}, {22, "Зашто, Господе, стојиш далеко?"},
+                               {23, "Због гордости безбожника."}}, "Synodal"),
+            "Синодални", "test");
+  shelf.use(kjv);
+  restartWindow();
+  choose("Uporedo1", "Синодални");
+  pressKey(Qt::Key_F2);
+  browser().Navigate(QString::fromStdString((folder.path() / "Biblija/19_PSA" / pageName(18, 10)).string()));
+  const QStringList rows = browser().document()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const auto rowAfter = [&rows](const QString& verse) {
+    const qsizetype at = rows.indexOf(verse);
+    return at >= 0 && at + 1 < rows.size() ? rows[at + 1].trimmed() : QString();
+  };
+  EXPECT_EQ(rowAfter(QStringLiteral("1. Why standest thou afar off?")), QStringLiteral("9,22. Зашто, Господе, стојиш далеко?"))
+      << rows.join('|').toStdString();
+  EXPECT_EQ(rowAfter(QStringLiteral("2. The wicked in his pride.")), QStringLiteral("9,23. Због гордости безбожника."));
+  EXPECT_FALSE(browser().document()->toPlainText().contains(QStringLiteral("законодавца")));  // that is KJV Psalm 9
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ const VerseMappings kChapterJoined{
       return std::vector<VersePlace>{p.verse > 3 ? VersePlace{p.row, 4, p.verse - 3} : p};
     }};
 
+// The second Bible has verses 4 and 5 of chapter 3 that the first lacks
+// altogether; its verse 6 is the first's 4.
+const VerseMappings kVersesAdded{
+    [](const VersePlace& p) {
+      return std::vector<VersePlace>{p.verse >= 4 ? VersePlace{p.row, p.chapter, p.verse + 2} : p};
+    },
+    [](const VersePlace& p) {
+      if (p.verse == 4 || p.verse == 5) return std::vector<VersePlace>{};
+      return std::vector<VersePlace>{p.verse > 5 ? VersePlace{p.row, p.chapter, p.verse - 2} : p};
+    }};
+
+// As kChapterJoined, with verses 4 and 7 that the first Bible lacks.
+const VerseMappings kJoinedWithAVerseMore{
+    [](const VersePlace& p) {
+      return std::vector<VersePlace>{p.chapter == 4 ? VersePlace{p.row, 3, p.verse + 4} : p};
+    },
+    [](const VersePlace& p) {
+      if (p.verse == 4 || p.verse == 7) return std::vector<VersePlace>{};
+      return std::vector<VersePlace>{p.verse > 4 ? VersePlace{p.row, 4, p.verse - 4} : p};
+    }};
+
 TEST(AlignedVersesTest, RowsMeetVerseAgainstVerse) {
   struct Case {
     const char* what;
@@ -68,6 +89,12 @@ TEST(AlignedVersesTest, RowsMeetVerseAgainstVerse) {
        "1=3:1 2=3:2 3=3:3"},
       {"a gap after a mapped verse", 4, {1, 2, 3}, {{{kRow, 3}, {1, 2, 3, 4, 6}}}, kChapterJoined, "1=3:4 2= 3=3:6"},
       {"a verse the second Bible repeats", 1, {1, 2}, {{{kRow, 1}, {1, 1, 2}}}, {}, "1=1:1 2=1:2"},
+      {"verses the first Bible lacks follow the verse before", 3, {1, 2, 3, 4},
+       {{{kRow, 3}, {1, 2, 3, 4, 5, 6}}}, kVersesAdded, "1=3:1 2=3:2 3=3:3,3:4,3:5 4=3:6"},
+      {"in the chapter of the verse before", 3, {1, 2, 3}, {{{kRow, 3}, {1, 2, 3, 4, 5, 6, 7}}},
+       kJoinedWithAVerseMore, "1=3:1 2=3:2 3=3:3,3:4"},
+      {"and not in another", 4, {1, 2}, {{{kRow, 3}, {1, 2, 3, 4, 5, 6, 7}}}, kJoinedWithAVerseMore,
+       "1=3:5 2=3:6,3:7"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(rowsText(alignVerses(kRow, c.chapter, c.first, c.second, c.mappings)), c.rows) << c.what;
