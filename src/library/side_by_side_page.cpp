@@ -40,13 +40,16 @@ std::string htmlText(std::string_view utf8) {
 
 std::string cyrillic(std::string_view utf8) { return *utf8ToCp1251(utf8); }
 
-// The second Bible's verse as a paragraph of the right column: without its
-// anchor, its number led by its book and chapter where they are not the row's.
+// The second Bible's verse as a paragraph of the right column: its anchor
+// set apart from the page's own, its number led by its book and chapter
+// where they are not the row's.
 std::string secondParagraph(std::string_view line, const VersePlace& place, int row, int chapter) {
   const std::size_t anchorEnd = line.find(kAnchorEnd);
   std::string_view rest = anchorEnd == std::string_view::npos ? line.substr(kVerseLineStart.size())
                                                               : line.substr(anchorEnd + kAnchorEnd.size());
-  std::string paragraph = "<p>";
+  // Its anchor names the verse for a copy's reference, and no verse of the page.
+  std::string paragraph = "<p><a name=\"s" + std::to_string(place.row) + '_' + std::to_string(place.chapter) + '_' +
+                          std::to_string(place.verse) + "\"></a>";
   if (place.row != row) paragraph += bookTable()[place.row].displayName + ' ';
   if (place.row != row || place.chapter != chapter) paragraph += std::to_string(place.chapter) + ',';
   paragraph += rest;

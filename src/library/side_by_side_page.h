@@ -21,8 +21,9 @@ struct SecondBible {
 // its verse lines set in the left column and the second Bible's verses that
 // translate them in the right, row by row (see alignVerses). The left
 // column keeps the verse lines as they are, anchors and all, so addresses of
-// verses still lead into it; the right column's verses carry no anchors, and
-// their own chapter number where it is another chapter. Everything before
+// verses still lead into it; the right column's verses carry anchors of
+// their own ("s18_3_4": book row, chapter and verse), which no address of a
+// verse names, and their own chapter number where it is another chapter. Everything before
 // and after the verses stays as it is. A page without verse lines comes back
 // unchanged; a chapter the second Bible lacks, or cannot read, leaves the
 // right column empty and says so over it.

@@ -30,8 +30,11 @@ QString verseReference(const ChapterPlace& place, int firstVerse, int lastVerse)
 // per paragraph, followed by the reference of the verses it covers in
 // parentheses ("Јер Богу тако омиље свијет … (Јован 3,16)"). A selection
 // within one verse leaves out that verse's number; over several verses the
-// numbers stay, to show where each begins. Without a place, or when the
-// selection covers no verse, the text alone.
+// numbers stay, to show where each begins. On a page set side by side with
+// a second Bible, a selection across cells takes the cells it spans, and the
+// reference is that of the page's own verses among them, else that of the
+// second Bible's, by its numbering. Without a place, or when the selection
+// covers no verse, the text alone.
 QString textWithReference(const QTextCursor& selection, const std::optional<ChapterPlace>& place);
 
 }  // namespace biblija

@@ -154,10 +154,10 @@ TEST_F(SideBySidePageTest, VersesStandInTwoColumnsWithGapsAndTheRestOfThePageKep
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_NE(rows[0].find("<b>&#1055;&#1088;&#1074;&#1072; &amp; &lt;&#1087;&#1088;&#1074;&#1072;&gt;</b>"), std::string::npos) << rows[0];
   EXPECT_NE(rows[0].find("<b>Second</b></td>"), std::string::npos);
-  EXPECT_EQ(cells(rows[1]), Cells("<p><a name=1></a>1. Прва један</p>", "<p>1. Друга један</p>"));
+  EXPECT_EQ(cells(rows[1]), Cells("<p><a name=1></a>1. Прва један</p>", "<p><a name=\"s18_2_1\"></a>1. Друга један</p>"));
   EXPECT_EQ(cells(rows[2]), Cells("<p><a name=2></a>2. Прва два</p>", ""));
-  EXPECT_EQ(cells(rows[3]), Cells("<p><a name=3></a>3. Прва три</p>", "<p>3. Друга три</p>"));
-  EXPECT_EQ(cells(rows[4]), Cells("", "<p>4. Друга четири</p>"));
+  EXPECT_EQ(cells(rows[3]), Cells("<p><a name=3></a>3. Прва три</p>", "<p><a name=\"s18_2_3\"></a>3. Друга три</p>"));
+  EXPECT_EQ(cells(rows[4]), Cells("", "<p><a name=\"s18_2_4\"></a>4. Друга четири</p>"));
 
   // The head up to the first verse and the foot after the last are the page's own.
   const std::size_t firstVerse = first.find("<p><a ");
@@ -171,8 +171,8 @@ TEST_F(SideBySidePageTest, AVerseOfAnotherChapterShowsItsChapter) {
   writeChapter("second", 3, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}});
   const std::vector<std::string> rows = tableRows(sideBySidePage(first, kRow, 4, second(kChapterJoined)));
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(cells(rows[1]).second, "<p>3,4. d</p>");
-  EXPECT_EQ(cells(rows[2]).second, "<p>3,5. e</p>");
+  EXPECT_EQ(cells(rows[1]).second, "<p><a name=\"s18_3_4\"></a>3,4. d</p>");
+  EXPECT_EQ(cells(rows[2]).second, "<p><a name=\"s18_3_5\"></a>3,5. e</p>");
 }
 
 TEST_F(SideBySidePageTest, AChapterTheSecondBibleLacksIsSaidOverItsEmptyColumn) {

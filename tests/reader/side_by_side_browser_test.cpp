@@ -127,3 +127,29 @@ TEST_F(SideBySideBrowser, WithoutASecondBibleThePageIsShownAsItIs) {
 
 }  // namespace
 }  // namespace biblija
+
+namespace biblija {
+namespace {
+
+// A copy carries the reference of the verses it takes, in either column.
+TEST_F(SideBySideBrowser, ACopyCarriesTheReferenceOfTheVersesItTakesInEitherColumn) {
+  browser.Navigate(page());
+  const auto copied = [this](const QTextBlock& from, int fromOffset, const QTextBlock& to, int toEnd) {
+    QTextCursor selection(browser.document());
+    selection.setPosition(from.position() + fromOffset);
+    selection.setPosition(to.position() + to.length() - 1 - toEnd, QTextCursor::KeepAnchor);
+    browser.setTextCursor(selection);
+    return browser.selectedTextWithReference();
+  };
+  const QString genesis = QString::fromUtf8("1. Мојсијева 1,");
+  EXPECT_EQ(copied(first(3), 3, first(3), 0), QString::fromUtf8("Први 3 (") + genesis + "3)");
+  EXPECT_EQ(copied(first(3), 0, first(4), 0), QString::fromUtf8("3. Први 3\n4. Први 4 (") + genesis + "3-4)");
+  EXPECT_EQ(copied(second(8), 3, second(8), 2), QString::fromUtf8("Second (") + genesis + "8)");
+  EXPECT_EQ(copied(second(3), 0, second(4), 0), QString::fromUtf8("3. Second 3\n4. Second 4 (") + genesis + "3-4)");
+  // Across the columns, the page's own verses give the reference.
+  EXPECT_TRUE(copied(first(5), 0, second(6), 0).endsWith(QString::fromUtf8("(") + genesis + "5-6)"))
+      << copied(first(5), 0, second(6), 0).toStdString();
+}
+
+}  // namespace
+}  // namespace biblija
