@@ -56,10 +56,20 @@ std::string secondParagraph(std::string_view line, const VersePlace& place, int 
   return paragraph;
 }
 
+// A page's verse lines by their numbers (a page may repeat a number).
+using LinesByNumber = std::multimap<int, std::string_view>;
+
+LinesByNumber linesByNumber(const std::vector<PageVerse>& verses) {
+  LinesByNumber lines;
+  for (const PageVerse& verse : verses) lines.emplace(verse.verse, verse.line);
+  return lines;
+}
+
 struct SecondChapter {
   std::string text;
   std::vector<std::string_view> lines;
   std::vector<PageVerse> verses;
+  LinesByNumber byNumber;
 };
 
 // The second Bible's chapter, or nullopt when it has none or it cannot be read.
@@ -73,6 +83,7 @@ std::optional<SecondChapter> readSecondChapter(const std::filesystem::path& libr
     return std::nullopt;
   }
   chapter.verses = pageVerses(chapter.text, chapter.lines);
+  chapter.byNumber = linesByNumber(chapter.verses);
   return chapter;
 }
 
@@ -85,6 +96,7 @@ std::string sideBySidePage(std::string_view page, int row, int chapter, const Se
 
   std::vector<int> firstNumbers;
   for (const PageVerse& verse : firstVerses) firstNumbers.push_back(verse.verse);
+  const LinesByNumber firstByNumber = linesByNumber(firstVerses);
   std::map<ChapterOf, SecondChapter> secondPages;
   std::map<ChapterOf, std::vector<int>> secondNumbers;
   for (const ChapterOf& of : secondChapters(row, chapter, firstNumbers, second.mappings))
@@ -104,14 +116,12 @@ std::string sideBySidePage(std::string_view page, int row, int chapter, const Se
   for (const AlignedRow& aligned : rows) {
     table += "<tr>";
     table += kCell;
-    if (aligned.inFirst)
-      for (const PageVerse& verse : firstVerses)
-        if (verse.verse == aligned.position) table += verse.line;
+    for (auto [at, end] = firstByNumber.equal_range(aligned.position); at != end; ++at) table += at->second;
     table += "</td>";
     table += kCell;
     for (const VersePlace& place : aligned.second)
-      for (const PageVerse& verse : secondPages.at({place.row, place.chapter}).verses)
-        if (verse.verse == place.verse) table += secondParagraph(verse.line, place, row, chapter);
+      for (auto [at, end] = secondPages.at({place.row, place.chapter}).byNumber.equal_range(place.verse); at != end; ++at)
+        table += secondParagraph(at->second, place, row, chapter);
     table += "</td></tr>";
     table += kBreak;
   }
