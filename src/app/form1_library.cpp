@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "app/form1.h"
+#include "app/main_menu.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
@@ -25,10 +26,6 @@ namespace {
 QString libraryFolder(const QString& programFolder) {
   const std::filesystem::path folder = libraryFolderIn(QFile::encodeName(programFolder).toStdString());
   return QFile::decodeName(QByteArray::fromStdString(folder.native()));
-}
-
-builder::Shelf shelfIn(const QString& programFolder) {
-  return builder::Shelf(QFile::encodeName(libraryFolder(programFolder)).toStdString());
 }
 
 const QString kInstalledFolder =
@@ -74,10 +71,7 @@ void TForm1::fillBibleMenu() {
   auto* group = new QActionGroup(Biblije1);
   for (const builder::ShelfEntry& entry : shelf.entries()) {
     const QString name = QString::fromStdString(entry.name);
-    QAction* bible = Biblije1->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    bible->setCheckable(true);
-    bible->setChecked(entry.active);
-    group->addAction(bible);
+    QAction* bible = addMenuChoice(*Biblije1, *group, name, entry.active);
     connect(bible, &QAction::triggered, this,
             [this, id = QString::fromStdString(entry.id), name, active = entry.active] {
               if (!active) useBible(id, name);

@@ -1,23 +1,15 @@
 // The second Bible beside the reader's: its menu and what the browser shows.
 #include <QActionGroup>
-#include <QFile>
 #include <QMenu>
 
 #include "app/form1.h"
+#include "app/main_menu.h"
+#include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/second_bible.h"
-#include "library/library_paths.h"
 #include "reader/web_browser.h"
 
 using namespace biblija;
-
-namespace {
-
-builder::Shelf shelfOf(const QString& programFolder) {
-  return builder::Shelf(libraryFolderIn(QFile::encodeName(programFolder).toStdString()));
-}
-
-}  // namespace
 
 void TForm1::fillSecondBibleMenu() {
   qDeleteAll(Uporedo1->findChildren<QActionGroup*>());
@@ -25,16 +17,13 @@ void TForm1::fillSecondBibleMenu() {
   const QString chosen = Panel2->WebBrowser1->secondBible() ? savedSecondBible() : QString();
   auto* group = new QActionGroup(Uporedo1);
   const auto addChoice = [&](const QString& caption, const QString& id, bool enabled) {
-    QAction* choice = Uporedo1->addAction(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    choice->setCheckable(true);
-    choice->setChecked(id == chosen);
+    QAction* choice = addMenuChoice(*Uporedo1, *group, caption, id == chosen);
     choice->setEnabled(enabled);
-    group->addAction(choice);
     connect(choice, &QAction::triggered, this, [this, id] { chooseSecondBible(id); });
   };
   addChoice(QStringLiteral("Bez drugog prevoda"), QString(), true);
   Uporedo1->addSeparator();
-  const std::vector<builder::ShelfEntry> entries = shelfOf(ProgramFolder).entries();
+  const std::vector<builder::ShelfEntry> entries = shelfIn(ProgramFolder).entries();
   for (const builder::ShelfEntry& entry : entries)
     addChoice(QString::fromStdString(entry.name) + (entry.active ? QStringLiteral(" (ova se cita)") : QString()),
               QString::fromStdString(entry.id), !entry.active);
@@ -50,5 +39,5 @@ void TForm1::chooseSecondBible(const QString& id) {
 }
 
 void TForm1::showSecondBible() {
-  Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfOf(ProgramFolder), savedSecondBible()));
+  Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfIn(ProgramFolder), savedSecondBible()));
 }

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -34,6 +35,14 @@ QAction* addMenuCommand(QMenu& menu, const char* name, const QString& caption, Q
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
   return action;
+}
+
+QAction* addMenuChoice(QMenu& menu, QActionGroup& group, const QString& caption, bool checked) {
+  QAction* choice = menu.addAction(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+  choice->setCheckable(true);
+  choice->setChecked(checked);
+  group.addAction(choice);
+  return choice;
 }
 
 void assignAccessKeys(QMenuBar& bar) {

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -12,6 +13,10 @@ namespace biblija {
 // Appends a command. A key, when given, is an application-wide shortcut.
 QAction* addMenuCommand(QMenu& menu, const char* name, const QString& caption,
                         QKeySequence key = {});
+
+// Appends one of a group of choices, checkable, its caption shown as given
+// (an "&" in a Bible's name is no access key).
+QAction* addMenuChoice(QMenu& menu, QActionGroup& group, const QString& caption, bool checked);
 
 // Gives each item of the menu bar, and of each of its menus, an access key:
 // the first letter of its caption not yet taken by an item before it in the

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "library/file_names.h"
+#include "library/library_paths.h"
 
 namespace biblija {
 
@@ -24,6 +25,10 @@ bool isInstalledProgramFolder(const QString& programFolder, const QString& execu
   if (canonical.isEmpty() || canonical != QFileInfo(executableFolder).canonicalFilePath()) return false;
   const QFileInfo place(canonical);
   return place.fileName() == QLatin1String("versokalmin") && place.dir().dirName() == QLatin1String("share");
+}
+
+builder::Shelf shelfIn(const QString& programFolder) {
+  return builder::Shelf(libraryFolderIn(QFile::encodeName(programFolder).toStdString()));
 }
 
 bool holdsInfoMovie(const QString& programFolder) {

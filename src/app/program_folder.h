@@ -3,6 +3,8 @@
 // of the program is found, and the start-up check for the program's files.
 #include <QString>
 
+#include "builder/shelf.h"
+
 namespace biblija {
 
 inline constexpr char kIdleMovie[] = "Stop.swf";
@@ -20,6 +22,9 @@ QString programFile(const QString& programFolder, const QString& name);
 // holding the program that runs from executableFolder: the launcher starts the
 // program in the user's own folder, and nothing is written into the installed one.
 bool isInstalledProgramFolder(const QString& programFolder, const QString& executableFolder);
+
+// The shelf of Bibles beside the program folder's library folder.
+builder::Shelf shelfIn(const QString& programFolder);
 
 // Whether the folder holds a plain, not hidden file whose full path ends in
 // "versokalmin.swf", ASCII letters compared without regard to case.

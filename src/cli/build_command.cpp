@@ -131,21 +131,8 @@ std::optional<std::string> inputInsideOutput(const Options& options) {
          "\", which the build would replace; nothing is written";
 }
 
-}  // namespace
-
-int buildCommand(const Arguments& args) {
-  Options options;
-  try {
-    options = parse(args);
-  } catch (const UsageError& error) {
-    printMessage(stderr, "biblija build", error.message);
-    std::fprintf(stderr, "\n%s", kBuildUsage);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kBuildUsage, stdout);
-    return kExitOk;
-  }
+// The command on options read.
+int run(const Options& options) {
   if (options.listSword) return listInstalledBibles();
   if (!options.fromSword)
     if (const auto refusal = inputInsideOutput(options)) return fileError(*refusal);
@@ -189,5 +176,9 @@ int buildCommand(const Arguments& args) {
               size.books, size.chapters, size.verses);
   return kExitOk;
 }
+
+}  // namespace
+
+int buildCommand(const Arguments& args) { return runCommand(args, "biblija build", kBuildUsage, parse, run); }
 
 }  // namespace biblija::cli

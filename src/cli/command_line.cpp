@@ -1,11 +1,23 @@
 #include "cli/command_line.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "builder/message_text.h"
 
 namespace biblija::cli {
+
+int usageError(const char* command, const char* usage, const UsageError& error) {
+  builder::printMessage(stderr, command, error.message);
+  std::fprintf(stderr, "\n%s", usage);
+  return kExitUsage;
+}
+
+int usageShown(const char* usage) {
+  std::fputs(usage, stdout);
+  return kExitOk;
+}
 
 int parseWidth(const std::string& text) {
   char* end = nullptr;

@@ -129,22 +129,8 @@ std::shared_ptr<const PronunciationBridge> pronunciationBridge(const std::string
   return std::move(load.bridge);
 }
 
-}  // namespace
-
-int searchCommand(const Arguments& args) {
-  Options options;
-  try {
-    options = parse(args);
-  } catch (const UsageError& error) {
-    printMessage(stderr, "biblija search", error.message);
-    std::fprintf(stderr, "\n%s", kSearchUsage);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kSearchUsage, stdout);
-    return kExitOk;
-  }
-
+// The command on options read.
+int run(const Options& options) {
   bool warned = false;
   Query query;
   query.edit3 = fieldBytes(options.fields[0][0], options.loose, warned);
@@ -184,5 +170,9 @@ int searchCommand(const Arguments& args) {
       return kExitOk;
   }
 }
+
+}  // namespace
+
+int searchCommand(const Arguments& args) { return runCommand(args, "biblija search", kSearchUsage, parse, run); }
 
 }  // namespace biblija::cli

@@ -179,21 +179,8 @@ int use(Shelf& shelf, const std::string& wanted, const std::string& library) {
   return kExitOk;
 }
 
-}  // namespace
-
-int shelfCommand(const Arguments& args) {
-  Options options;
-  try {
-    options = parse(args);
-  } catch (const UsageError& error) {
-    printMessage(stderr, kCommandName, error.message);
-    std::fprintf(stderr, "\n%s", kShelfUsage);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kShelfUsage, stdout);
-    return kExitOk;
-  }
+// The command on options read.
+int run(const Options& options) {
   try {
     // The shelf lies beside the link itself, whatever it leads to, and the
     // folder that holds it is found through the file system.
@@ -204,5 +191,9 @@ int shelfCommand(const Arguments& args) {
     return kExitFileError;
   }
 }
+
+}  // namespace
+
+int shelfCommand(const Arguments& args) { return runCommand(args, kCommandName, kShelfUsage, parse, run); }
 
 }  // namespace biblija::cli

@@ -110,22 +110,8 @@ Options parse(const Arguments& args) {
   return options;
 }
 
-}  // namespace
-
-int showCommand(const Arguments& args) {
-  Options options;
-  try {
-    options = parse(args);
-  } catch (const UsageError& error) {
-    printMessage(stderr, "biblija show", error.message);
-    std::fprintf(stderr, "\n%s", kShowUsage);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kShowUsage, stdout);
-    return kExitOk;
-  }
-
+// The command on options read.
+int run(const Options& options) {
   const ReferenceReading reading = readReferences(options.references);
   if (reading.error) {
     printMessage(stderr, "biblija show", referenceErrorMessage(*reading.error));
@@ -156,5 +142,9 @@ int showCommand(const Arguments& args) {
   }
   return kExitOk;
 }
+
+}  // namespace
+
+int showCommand(const Arguments& args) { return runCommand(args, "biblija show", kShowUsage, parse, run); }
 
 }  // namespace biblija::cli

@@ -98,21 +98,8 @@ int install(const Options& options) {
   return kExitOk;
 }
 
-}  // namespace
-
-int swordInstallCommand(const Arguments& args) {
-  Options options;
-  try {
-    options = parse(args);
-  } catch (const UsageError& error) {
-    printMessage(stderr, "biblija sword-install", error.message);
-    std::fprintf(stderr, "\n%s", kSwordInstallUsage);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kSwordInstallUsage, stdout);
-    return kExitOk;
-  }
+// The command on options read.
+int run(const Options& options) {
   try {
     return options.list ? list(options.repository) : install(options);
   } catch (const SwordError& error) {
@@ -120,5 +107,9 @@ int swordInstallCommand(const Arguments& args) {
     return kExitFileError;
   }
 }
+
+}  // namespace
+
+int swordInstallCommand(const Arguments& args) { return runCommand(args, "biblija sword-install", kSwordInstallUsage, parse, run); }
 
 }  // namespace biblija::cli

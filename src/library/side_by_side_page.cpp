@@ -65,26 +65,29 @@ LinesByNumber linesByNumber(const std::vector<PageVerse>& verses) {
   return lines;
 }
 
+// A chapter of the second Bible; its lines and verses point into its buffer,
+// so it is filled where it stays and never moved.
 struct SecondChapter {
-  std::string text;
+  std::string buffer;
   std::vector<std::string_view> lines;
   std::vector<PageVerse> verses;
   LinesByNumber byNumber;
 };
 
-// The second Bible's chapter, or nullopt when it has none or it cannot be read.
-std::optional<SecondChapter> readSecondChapter(const std::filesystem::path& library, const ChapterOf& of) {
+// Reads the second Bible's chapter into chapter; false when it has none or
+// it cannot be read.
+bool readSecondChapter(const std::filesystem::path& library, const ChapterOf& of, SecondChapter& chapter) {
   const std::optional<std::filesystem::path> file = chapterPageIn(library, of.first, of.second);
-  if (!file) return std::nullopt;
-  SecondChapter chapter;
+  if (!file) return false;
+  std::string_view text;
   try {
-    chapter.text = std::string(readFile(*file, chapter.text));
+    text = readFile(*file, chapter.buffer);
   } catch (const LibraryError&) {
-    return std::nullopt;
+    return false;
   }
-  chapter.verses = pageVerses(chapter.text, chapter.lines);
+  chapter.verses = pageVerses(text, chapter.lines);
   chapter.byNumber = linesByNumber(chapter.verses);
-  return chapter;
+  return true;
 }
 
 }  // namespace
@@ -99,11 +102,14 @@ std::string sideBySidePage(std::string_view page, int row, int chapter, const Se
   const LinesByNumber firstByNumber = linesByNumber(firstVerses);
   std::map<ChapterOf, SecondChapter> secondPages;
   std::map<ChapterOf, std::vector<int>> secondNumbers;
-  for (const ChapterOf& of : secondChapters(row, chapter, firstNumbers, second.mappings))
-    if (std::optional<SecondChapter> read = readSecondChapter(second.library, of)) {
-      for (const PageVerse& verse : read->verses) secondNumbers[of].push_back(verse.verse);
-      secondPages.emplace(of, std::move(*read));
+  for (const ChapterOf& of : secondChapters(row, chapter, firstNumbers, second.mappings)) {
+    SecondChapter& read = secondPages[of];
+    if (!readSecondChapter(second.library, of, read)) {
+      secondPages.erase(of);
+      continue;
     }
+    for (const PageVerse& verse : read.verses) secondNumbers[of].push_back(verse.verse);
+  }
   const std::vector<AlignedRow> rows = alignVerses(row, chapter, firstNumbers, secondNumbers, second.mappings);
   const bool secondHasChapter = std::any_of(rows.begin(), rows.end(), [](const AlignedRow& r) { return !r.second.empty(); });
 

@@ -39,12 +39,6 @@ QTextEdit::ExtraSelection verseMark(const QTextBlock& verse) {
   return mark;
 }
 
-// The row of the table that holds the paragraph, or -1 when it is in none.
-int tableRowOf(const QTextBlock& paragraph, const QTextTable* table) {
-  QTextCursor at(paragraph);
-  return table && at.currentTable() == table ? table->cellAt(at).row() : -1;
-}
-
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -136,15 +130,15 @@ void WebBrowser::markShownPage(const QUrl& address) {
   QList<ExtraSelection> marks;
   verseTable_ = nullptr;
   markedRows_.clear();
-  // A page set side by side holds its verses in its one table.
-  if (QTextFrame* const frame = secondBible_ ? document()->rootFrame() : nullptr)
-    for (QTextFrame* child : frame->childFrames())
-      if (auto* table = qobject_cast<QTextTable*>(child); table && !verseTable_) verseTable_ = table;
   const auto mark = [&](const QTextBlock& verse) {
-    if (const int row = tableRowOf(verse, verseTable_); row >= 0)
-      markedRows_.append(row);
-    else
+    // Only a page set side by side holds its verses in a table.
+    QTextCursor at(verse);
+    if (QTextTable* const table = at.currentTable()) {
+      verseTable_ = table;
+      markedRows_.append(table->cellAt(at).row());
+    } else {
       marks.append(verseMark(verse));
+    }
   };
   const QString anchor = address.fragment();
   if (const std::optional<VerseRuns> runs = markedVerses(anchor)) {
