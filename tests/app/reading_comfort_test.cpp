@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "app/result_list_view.h"
+#include "app/text_size.h"
 #include "builder/build_pages.h"
 #include "controls/program_settings.h"
 #include "controls/window_style.h"
@@ -263,6 +264,27 @@ TEST_F(ReadingComfortTest, CopiedReaderTextCarriesTheReferenceOfItsVerses) {
   EXPECT_FALSE(QApplication::clipboard()->text().contains(QLatin1Char('(')));
 }
 
+TEST_F(ReadingComfortTest, SavedSizesThatAreNoSizeWithinTheBoundsOpenTheWindowWithinThem) {
+  struct Case {
+    const char* saved;
+    int size;
+  };
+  const Case cases[] = {{"1000000", kLargestTextSize}, {"-5", kSmallestTextSize}, {"abc", kDesignTextSize},
+                        {"", kDesignTextSize}};
+  for (const Case& c : cases) {
+    form.reset();
+    workingDirectory.reset();
+    {
+      QSettings settings(programSettingsFile(), QSettings::NativeFormat);
+      settings.setValue(QStringLiteral("view/readerTextSize"), QString::fromLatin1(c.saved));
+      settings.setValue(QStringLiteral("view/listTextSize"), QString::fromLatin1(c.saved));
+    }
+    startWindow();
+    EXPECT_EQ(list().textSize(), c.size) << c.saved;
+    EXPECT_DOUBLE_EQ(browser().textScale(), c.size / 100.0) << c.saved;
+  }
+}
+
 TEST_F(ReadingComfortTest, PdfOfTheChapterAndOfTheResultsHoldTheirVersesAndReferencesInOrder) {
   if (!havePdfText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   read("43_JVN/43JVN003.htm");
@@ -301,6 +323,16 @@ TEST_F(ReadingComfortTest, PdfOfTheChapterAndOfTheResultsHoldTheirVersesAndRefer
   const QString selectedText = pdfText(selected + ".pdf");
   EXPECT_TRUE(inOrder(selectedText, {QStringLiteral("Јер Богу тако"), QStringLiteral("глава 3, 16.")}));
   EXPECT_FALSE(selectedText.contains(QStringLiteral("Стих 1 о")));
+
+  // Every field's words name the results, both fields of words a verse must not contain too.
+  control<QLineEdit>("Edit31")->setText(QStringLiteral("Богу"));
+  control<QLineEdit>("Edit4")->setText(QStringLiteral("тама"));
+  control<QLineEdit>("Edit41")->setText(QStringLiteral("грех"));
+  search(QStringLiteral("свијет"));
+  const QString narrowed = QString::fromStdString((folder.path() / "narrowed").string());
+  answerFileDialog(narrowed);
+  trigger("RezultatPdf1");
+  EXPECT_EQ(pdfTitle(narrowed + ".pdf"), QStringLiteral("Претрага: свијет, Богу (без: тама, грех)"));
 }
 
 TEST(FittedReferenceLine, LeadingBlanksGiveWayFirstThenTheBeginningOfTheName) {

@@ -23,7 +23,8 @@ namespace {
 
 // The command line of biblija with args, and pointers into it for exec.
 struct CommandLine {
-  explicit CommandLine(const std::vector<std::string>& args) : words{BIBLIJA_EXE} {
+  explicit CommandLine(const std::vector<std::string>& args, const std::string& executable = BIBLIJA_EXE)
+      : words{executable} {
     words.insert(words.end(), args.begin(), args.end());
     for (std::string& word : words) pointers.push_back(word.data());
     pointers.push_back(nullptr);
@@ -53,13 +54,14 @@ ProcessResult collect(pid_t pid, const std::string& outFile, const std::string& 
   return result;
 }
 
-// Runs biblija as runBiblija does, with prepare called in the child between
-// fork and exec, after its streams are open.
-ProcessResult runBiblijaPrepared(const std::vector<std::string>& args, const std::function<void()>& prepare) {
+// Runs the executable as runBiblija does, with prepare called in the child
+// between fork and exec, after its streams are open.
+ProcessResult runPrepared(const std::string& executable, const std::vector<std::string>& args,
+                          const std::function<void()>& prepare) {
   const TempDir streams;
   const std::string outFile = (streams.path() / "out").string();
   const std::string errFile = (streams.path() / "err").string();
-  CommandLine command(args);
+  CommandLine command(args, executable);
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(::open("/dev/null", O_RDONLY), 0);
@@ -73,6 +75,25 @@ ProcessResult runBiblijaPrepared(const std::vector<std::string>& args, const std
 }
 
 constexpr uid_t kNobody = 65534;
+
+// A copy of an executable in a folder that everybody may enter, for nobody to
+// run: the build may lie in a folder only its owner enters (as /root is).
+class ReachableCopy {
+ public:
+  explicit ReachableCopy(const std::filesystem::path& executable) : file_(folder_.path() / executable.filename()) {
+    namespace fs = std::filesystem;
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    fs::copy_file(executable, file_);
+    fs::permissions(file_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  TempDir folder_;
+  std::filesystem::path file_;
+};
 
 }  // namespace
 
@@ -93,14 +114,16 @@ ProcessResult runBiblija(const std::vector<std::string>& args, StandardOutput ou
 }
 
 ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes) {
-  return runBiblijaPrepared(args, [bytes] {
+  return runPrepared(BIBLIJA_EXE, args, [bytes] {
     const rlimit limited{bytes, bytes};
     ::setrlimit(RLIMIT_AS, &limited);
   });
 }
 
-ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args) {
-  return runBiblijaPrepared(args, [] {
+ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args, const std::filesystem::path& executable) {
+  if (::geteuid() != 0) return runPrepared(executable, args, [] {});
+  const ReachableCopy copy(executable);
+  return runPrepared(copy.file(), args, [] {
     if (::geteuid() != 0) return;
     if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
   });

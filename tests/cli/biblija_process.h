@@ -28,11 +28,13 @@ ProcessResult runBiblija(const std::vector<std::string>& args,
 // so that an allocation beyond that fails.
 ProcessResult runBiblijaWithMemoryLimit(const std::vector<std::string>& args, unsigned long bytes);
 
-// Runs biblija as runBiblija does, as a user without privileges: as nobody
-// (uid and gid 65534) when the tests run as root, whom file permissions do
-// not stop, else as the tests' own user. Files it must reach are to be handed
-// to that user with handToUnprivilegedUser.
-ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args);
+// Runs biblija (or another build of it) as runBiblija does, as a user without
+// privileges: as nobody (uid and gid 65534) when the tests run as root, whom
+// file permissions do not stop, else as the tests' own user. Nobody runs a
+// copy of the executable, wherever the build lies. Files it must reach are to
+// be handed to that user with handToUnprivilegedUser.
+ProcessResult runBiblijaUnprivileged(const std::vector<std::string>& args,
+                                     const std::filesystem::path& executable = BIBLIJA_EXE);
 
 // Makes path and everything below it belong to the user that
 // runBiblijaUnprivileged runs as.
