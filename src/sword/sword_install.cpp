@@ -177,13 +177,18 @@ fs::path installSwordModule(const std::string& repository, const std::string& mo
   // The files first, the .conf last: SWORD sees the module only once it is whole.
   const std::vector<fs::path> placed{conf.dataFolder, fs::path("mods.d") / conf.file};
 
+  // Each file staged and set aside on the file system of its place in the
+  // library, so that every move of the swap is a rename.
   const fs::path staged = work.path() / "staged";
+  const fs::path aside = work.path() / "aside";
+  for (const fs::path& part : placed) work.mirror(staged, part);
+  for (const fs::path& part : replaced) work.mirror(aside, part);
   fs::create_directories(staged / "mods.d");
   fetchModuleFiles(*source, conf, staged, progress);
   checkStagedModule(staged, conf);
   throwIfCancelled(progress);  // the last moment at which nothing has changed yet
 
-  swapIntoLibrary(home, staged, work.path() / "aside", replaced, placed, work.journal(), rename);
+  swapIntoLibrary(home, staged, aside, replaced, placed, work.journal(), rename);
   return home;
 }
 
