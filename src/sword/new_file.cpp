@@ -34,6 +34,10 @@ void NewFile::write(std::string_view bytes) {
   if (const int error = builder::writeAll(fd_, bytes)) refused("cannot write", path_, error);
 }
 
+void NewFile::sync() {
+  if (::fsync(fd_) != 0) refused("cannot write", path_, errno);
+}
+
 void NewFile::close() {
   const int fd = fd_;
   fd_ = -1;

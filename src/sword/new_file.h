@@ -17,6 +17,7 @@ class NewFile {
 
   // Each throws SwordError naming the file when the system refuses.
   void write(std::string_view bytes);
+  void sync();  // the bytes written are on disk, not only in the system's cache
   void close();
 
  private:

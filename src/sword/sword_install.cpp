@@ -1,12 +1,7 @@
 #include "sword/sword_install.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,49 +21,12 @@
 #include "sword/repository_source.h"
 #include "sword/standard_error_capture.h"
 #include "sword/sword_module_files.h"
+#include "sword/work_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace biblija::sword {
 namespace {
-
-constexpr std::string_view kWorkPrefix = ".biblija-install-";
-
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-// A folder of this run's own inside the SWORD folder, removed with all it
-// holds. Its name carries the process id, so that a run that was killed is
-// recognised and its folder removed by the next run.
-class WorkFolder {
- public:
-  explicit WorkFolder(const fs::path& parent) {
-    removeAbandoned(parent);
-    std::string name = (parent / (std::string(kWorkPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (!::mkdtemp(name.data()))
-      throw SwordError("cannot create a folder in " + quoted(parent) + ": " + std::strerror(errno));
-    path_ = name;
-  }
-  ~WorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  static void removeAbandoned(const fs::path& parent) {
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(parent, ignored)) {
-      const std::string name = entry.path().filename().string();
-      if (!name.starts_with(kWorkPrefix)) continue;
-      const long pid = std::strtol(name.c_str() + kWorkPrefix.size(), nullptr, 10);
-      if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ignored);
-    }
-  }
-
-  fs::path path_;
-};
 
 // What the files of a repository may take, well above any real module: a
 // whole Bible is a few MB, tens with every markup; CrossWire's module list
@@ -198,9 +156,7 @@ std::vector<SwordRepository> knownRepositories() {
 
 std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository, const InstallProgress& progress) {
   const std::unique_ptr<RepositorySource> source = RepositorySource::open(repository);
-  const fs::path home = userSwordFolder();
-  fs::create_directories(home);
-  const WorkFolder work(home);
+  const WorkFolder work(userSwordFolder());
   std::vector<SwordModuleInfo> bibles;
   for (const ModuleConf& module : repositoryModules(*source, repository, work.path(), progress))
     if (module.bible && module.problem.empty()) bibles.push_back(module.info);
@@ -211,24 +167,28 @@ std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository, con
 }
 
 fs::path installSwordModule(const std::string& repository, const std::string& module,
-                            const InstallProgress& progress) {
+                            const InstallProgress& progress, const RenameFile& rename) {
   const std::unique_ptr<RepositorySource> source = RepositorySource::open(repository);
   const fs::path home = userSwordFolder();
-  fs::create_directories(home);
   const WorkFolder work(home);
   const std::vector<ModuleConf> modules = repositoryModules(*source, repository, work.path(), progress);
   const ModuleConf& conf = chosenModule(modules, module, repository);
   const std::vector<fs::path> replaced = replacedBy(conf, installedModules(home), home);
+  // The files first, the .conf last: SWORD sees the module only once it is whole.
+  const std::vector<fs::path> placed{conf.dataFolder, fs::path("mods.d") / conf.file};
 
+  // Each file staged and set aside on the file system of its place in the
+  // library, so that every move of the swap is a rename.
   const fs::path staged = work.path() / "staged";
+  const fs::path aside = work.path() / "aside";
+  for (const fs::path& part : placed) work.mirror(staged, part);
+  for (const fs::path& part : replaced) work.mirror(aside, part);
   fs::create_directories(staged / "mods.d");
   fetchModuleFiles(*source, conf, staged, progress);
   checkStagedModule(staged, conf);
   throwIfCancelled(progress);  // the last moment at which nothing has changed yet
 
-  // The files first, the .conf last: SWORD sees the module only once it is whole.
-  swapIntoLibrary(home, staged, work.path() / "aside", replaced, {conf.dataFolder, fs::path("mods.d") / conf.file},
-                  ::rename);
+  swapIntoLibrary(home, staged, aside, replaced, placed, work.journal(), rename);
   return home;
 }
 

@@ -3,11 +3,13 @@
 // library's own InstallMgr. A repository is an address (http://, https://,
 // ftp://) or a local folder laid out as one: mods.d.tar.gz and modules/.
 // Modules go into the user's SWORD folder, where every SWORD program finds them.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "sword/library_swap.h"
 #include "sword/sword_bible.h"
 
 namespace biblija::sword {
@@ -47,8 +49,11 @@ std::vector<SwordModuleInfo> repositoryBibles(const std::string& repository, con
 
 // Installs the Bible `module` of the repository into userSwordFolder() and
 // returns that folder. The module appears there only once all its files are
-// in; on any failure nothing of it is left behind. Throws SwordError.
+// in; on any failure nothing of it is left behind, and a run killed midway
+// leaves the old version or the new one to the next run. `rename` makes the
+// moves into the library: rename(2), or the tests' stand-in that kills the
+// run at one of them. Throws SwordError.
 std::filesystem::path installSwordModule(const std::string& repository, const std::string& module,
-                                         const InstallProgress& progress);
+                                         const InstallProgress& progress, const RenameFile& rename = ::rename);
 
 }  // namespace biblija::sword

@@ -159,4 +159,18 @@ std::string fileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::map<std::string, std::string> treeOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string& shown = tree[entry.path().lexically_relative(folder).string()];
+    if (entry.is_symlink())
+      shown = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      shown = "/";
+    else
+      shown = fileBytes(entry.path().string());
+  }
+  return tree;
+}
+
 }  // namespace biblija::testing

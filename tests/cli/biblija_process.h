@@ -1,6 +1,7 @@
 #pragma once
 // Running the biblija tool as a separate process, as a user would.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,9 @@ std::vector<std::string> entries(const std::filesystem::path& folder);
 
 // The bytes of a file, empty when it cannot be read.
 std::string fileBytes(const std::string& path);
+
+// Every folder, file and link below `folder` by its path there: a folder as
+// "/", a file as its bytes, a link as "-> " and where it leads.
+std::map<std::string, std::string> treeOf(const std::filesystem::path& folder);
 
 }  // namespace biblija::testing

@@ -1,10 +1,15 @@
 // biblija sword-install run as a process against SWORD repositories that the
 // tests lay out themselves, served from a local folder and over HTTP from
-// 127.0.0.1: the list, the install into the user's SWORD folder and the
-// build from it, and the errors that must leave nothing behind.
+// 127.0.0.1: the list, the install into the user's SWORD folder, also where
+// its modules lie on another file system, and the build from it, and the
+// errors that must leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <map>
 
 #include "biblija_process.h"
 #include "fixture_repository.h"
@@ -59,6 +64,8 @@ TEST(SwordInstall, FailuresSayWhyAndInstallNothing) {
   const FixtureRepository repository;
   const LocalHttpServer server(repository.folder());
   const TempDir notARepository;
+  // Nor do they leave the user's SWORD folder made when there was none.
+  fs::remove(repository.user());
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -78,7 +85,43 @@ TEST(SwordInstall, FailuresSayWhyAndInstallNothing) {
     const ProcessResult result = runBiblija(args);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(contains(result.err, c.message)) << result.err;
-    EXPECT_EQ(entries(repository.user()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(repository.user()));
+  }
+}
+
+// A folder for scratch files on another file system than `here`: /dev/shm or
+// /tmp when either is one, else none.
+fs::path otherFileSystemThan(const fs::path& here) {
+  struct stat ours {};
+  if (::stat(here.c_str(), &ours) != 0) return {};
+  for (const char* candidate : {"/dev/shm", "/tmp"}) {
+    struct stat theirs {};
+    if (::stat(candidate, &theirs) == 0 && theirs.st_dev != ours.st_dev && ::access(candidate, W_OK) == 0)
+      return candidate;
+  }
+  return {};
+}
+
+TEST(SwordInstall, InstallsIntoModulesOnAnotherFileSystem) {
+  const FixtureRepository repository;
+  const fs::path other = otherFileSystemThan(repository.sandbox());
+  if (other.empty())
+    GTEST_SKIP() << "neither /dev/shm nor /tmp lies on another file system than " << repository.sandbox();
+  const TempDir modules(other);
+  fs::create_directory_symlink(modules.path(), repository.user() / "modules");
+  // The module's folder and nothing else, on the other file system.
+  std::map<std::string, std::string> moduleFolder{{"texts", "/"}, {"texts/rawtext", "/"}};
+  for (const auto& [name, shown] : treeOf(repository.folder() / "modules/texts/rawtext"))
+    if (name.starts_with("SrTest")) moduleFolder["texts/rawtext/" + name] = shown;
+
+  for (const char* run : {"the first install", "a second, which sets the first aside"}) {
+    SCOPED_TRACE(run);
+    const ProcessResult result = runBiblija({"sword-install", "SrTest", "--repository", repository.folder().string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(treeOf(modules.path()), moduleFolder);
+    EXPECT_EQ(repository.userFolderLeftovers(), std::vector<std::string>{});
+    const ProcessResult listed = runBiblija({"build", "--list-sword"});
+    EXPECT_TRUE(contains(listed.out, "SrTest")) << listed.out << listed.err;
   }
 }
 

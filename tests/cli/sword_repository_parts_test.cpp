@@ -1,8 +1,10 @@
 // The parts the SWORD installer reads a repository with, each on its own:
 // the names a folder listing gives, the folder a DataPath names, and the
-// swap of a module's files into the library, made to fail at every step.
+// swap of a module's files into the library, made to fail at every step and
+// left half-done for the next run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -49,48 +51,74 @@ TEST(SwordRepositoryParts, ADataPathMustNameAModulesOwnFolder) {
   for (const auto& [dataPath, folder] : cases) EXPECT_EQ(sword::moduleFolder(dataPath), fs::path(folder)) << dataPath;
 }
 
-// A library with the old version of a module, the new one staged beside it.
+// A library with or without an old version of a module, the new one staged beside it.
 struct Swap {
-  Swap() {
-    dir.write("library/mods.d/m.conf", "old conf");
-    dir.write("library/modules/texts/ztext/m/ot.bzz", "old data");
+  explicit Swap(bool oldVersion = true) {
+    if (oldVersion) {
+      dir.write("library/mods.d/m.conf", "old conf");
+      dir.write("library/modules/texts/ztext/m/ot.bzz", "old data");
+    }
     dir.write("library/mods.d/other.conf", "another module");
     dir.write("staged/mods.d/m.conf", "new conf");
     dir.write("staged/modules/texts/ztext/m/nt.bzz", "new data");
   }
-  std::map<std::string, std::string> library() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "library"))
-      if (entry.is_regular_file())
-        files[fs::relative(entry.path(), dir.path() / "library").string()] = fileBytes(entry.path().string());
-    return files;
-  }
+  std::map<std::string, std::string> library() const { return treeOf(dir.path() / "library"); }
+  fs::path journal() const { return dir.path() / "journal"; }
   void run(const sword::RenameFile& rename) const {
     sword::swapIntoLibrary(dir.path() / "library", dir.path() / "staged", dir.path() / "aside",
                            {"mods.d/m.conf", "modules/texts/ztext/m"}, {"modules/texts/ztext/m", "mods.d/m.conf"},
-                           rename);
+                           journal(), rename);
   }
   TempDir dir;
 };
 
-TEST(SwordRepositoryParts, TheSwapPutsTheNewVersionInPlaceOrLeavesTheOldOneWhole) {
-  const std::map<std::string, std::string> oldVersion = Swap().library();
-  for (int failing = 1; failing <= 4; ++failing) {
-    SCOPED_TRACE("step " + std::to_string(failing) + " fails");
-    const Swap swap;
-    int step = 0;
-    EXPECT_THROW(swap.run([&](const char* from, const char* to) {
-      if (++step != failing) return std::rename(from, to);
-      errno = EXDEV;
-      return -1;
-    }), sword::SwordError);
-    EXPECT_EQ(swap.library(), oldVersion);
+// A stand-in for rename(2) that fails the steps `failing` and makes the others.
+sword::RenameFile failingAt(std::vector<int> failing) {
+  return [failing, step = 0](const char* from, const char* to) mutable {
+    if (std::find(failing.begin(), failing.end(), ++step) == failing.end()) return std::rename(from, to);
+    errno = EXDEV;
+    return -1;
+  };
+}
+
+TEST(SwordRepositoryParts, TheSwapPutsTheNewVersionInPlaceOrLeavesTheLibraryAsItWas) {
+  // Over an old version four moves, for a first install two, and the folders it makes.
+  for (const bool oldVersion : {true, false}) {
+    const std::map<std::string, std::string> before = Swap(oldVersion).library();
+    for (int failing = 1; failing <= (oldVersion ? 4 : 2); ++failing) {
+      SCOPED_TRACE(std::string(oldVersion ? "over an old version" : "first install") + ", step " +
+                   std::to_string(failing) + " fails");
+      const Swap swap(oldVersion);
+      EXPECT_THROW(swap.run(failingAt({failing})), sword::SwordError);
+      EXPECT_EQ(swap.library(), before);
+      EXPECT_FALSE(fs::exists(swap.journal()));
+    }
   }
   const Swap swap;
   swap.run(std::rename);
-  EXPECT_EQ(swap.library(), (std::map<std::string, std::string>{{"mods.d/m.conf", "new conf"},
+  EXPECT_EQ(swap.library(), (std::map<std::string, std::string>{{"mods.d", "/"},
+                                                                {"mods.d/m.conf", "new conf"},
                                                                 {"mods.d/other.conf", "another module"},
+                                                                {"modules", "/"},
+                                                                {"modules/texts", "/"},
+                                                                {"modules/texts/ztext", "/"},
+                                                                {"modules/texts/ztext/m", "/"},
                                                                 {"modules/texts/ztext/m/nt.bzz", "new data"}}));
+  EXPECT_FALSE(fs::exists(swap.journal()));
+}
+
+TEST(SwordRepositoryParts, ASwapThatCannotPutBackKeepsItsJournalForTheNextRunToUndo) {
+  const std::map<std::string, std::string> before = Swap().library();
+  for (int failing = 2; failing <= 4; ++failing) {
+    SCOPED_TRACE("step " + std::to_string(failing) + " fails, and the first step back");
+    const Swap swap;
+    EXPECT_THROW(swap.run(failingAt({failing, failing + 1})), sword::SwordError);
+    EXPECT_NE(swap.library(), before);
+    ASSERT_TRUE(fs::exists(swap.journal()));
+    sword::recoverSwap(swap.journal());
+    EXPECT_EQ(swap.library(), before);
+    EXPECT_FALSE(fs::exists(swap.journal()));
+  }
 }
 
 }  // namespace
