@@ -27,6 +27,10 @@ bool isInstalledProgramFolder(const QString& programFolder, const QString& execu
   return place.fileName() == QLatin1String("versokalmin") && place.dir().dirName() == QLatin1String("share");
 }
 
+std::filesystem::path libraryOfRun(const QString& programFolder) {
+  return resolvedLibraryFolder(libraryFolderIn(QFile::encodeName(programFolder).toStdString()));
+}
+
 builder::Shelf shelfIn(const QString& programFolder) {
   return builder::Shelf(libraryFolderIn(QFile::encodeName(programFolder).toStdString()));
 }
