@@ -14,6 +14,7 @@
 #include "app/search_panel.h"
 #include "builder/shelf.h"
 #include "library/library_paths.h"
+#include "library_manager/failure_reason.h"
 #include "library_manager/library_manager_dialog.h"
 #include "reader/web_browser.h"
 #include "selection/check_list_box.h"
@@ -89,7 +90,7 @@ void TForm1::useBible(const QString& id, const QString& name) {
   try {
     shelfIn(ProgramFolder).use(id.toStdString());
   } catch (const std::exception& error) {
-    showErrorMessage(this, QStringLiteral("Biblija %1 nije izabrana: %2").arg(name, QString::fromStdString(error.what())));
+    showErrorMessage(this, QStringLiteral("Biblija %1 nije izabrana: %2").arg(name, failureReason(error)));
     return;
   }
   LibraryReplaced();

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/info_panel.h"
 #include "app/message_box.h"
+#include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/reference_bar.h"
 #include "app/reference_texts.h"
@@ -57,8 +57,7 @@ void TForm1::bindReferenceBar() {
 void TForm1::GoToReference(const QString& text) {
   const ReferenceReading reading = readReferences(text.toStdString());
   if (reading.error) return sayWhyNotFound(referenceErrorText(*reading.error));
-  const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
-  const VerseListing listing = findVerses(libraryFolderIn(folder), reading.references);
+  const VerseListing listing = findVerses(libraryOfRun(ProgramFolder), reading.references);
   if (listing.status == VerseListing::Status::FileError) {
     showErrorMessage(this, QString::fromStdString(listing.message));
     return;

@@ -5,18 +5,17 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/loose_search_setting.h"
 #include "app/message_box.h"
+#include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
 #include "app/search_panel.h"
 #include "app/window_search_sink.h"
 #include "controls/TmyLabel3d.h"
-#include "library/library_paths.h"
 #include "reader/web_browser.h"
 #include "search/query.h"
 #include "selection/check_list_box.h"
@@ -26,8 +25,7 @@ using namespace biblija;
 void TForm1::Button1Click() {
   Query query = Panel1->query();
   WindowSearchSink sink = Panel1->searchSink();
-  const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
-  const std::filesystem::path library = libraryFolderIn(folder);
+  const std::filesystem::path library = libraryOfRun(ProgramFolder);
   if (query.loose && !query.allEmpty()) query.bridge = Pronunciations.forLibrary(library);
   const SearchOutcome outcome =
       Session.request(library, Panel1->checkedBooks(), query, Panel1->ListBox1->charactersPerLine(), sink);

@@ -1,12 +1,10 @@
 // The result list wrapped again when its letters change size, with the hit
 // the reader was at still in view.
-#include <QFile>
-
 #include "app/form1.h"
 #include "app/message_box.h"
+#include "app/program_folder.h"
 #include "app/result_list_view.h"
 #include "app/search_panel.h"
-#include "library/library_paths.h"
 #include "selection/result_model.h"
 
 using namespace biblija;
@@ -47,8 +45,7 @@ void TForm1::RewrapResults() {
   const int hit = hitOfLine(lines, anchorRow);
 
   WindowSearchSink sink = Panel1->searchSink();
-  const std::filesystem::path folder(QFile::encodeName(ProgramFolder).toStdString());
-  const SearchOutcome outcome = Session.repeatShown(libraryFolderIn(folder), list.charactersPerLine(), sink);
+  const SearchOutcome outcome = Session.repeatShown(libraryOfRun(ProgramFolder), list.charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
   if (outcome.status == SearchOutcome::Status::FileError) showErrorMessage(this, QString::fromStdString(outcome.message));

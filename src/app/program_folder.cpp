@@ -22,9 +22,17 @@ QString programFile(const QString& programFolder, const QString& name) {
 
 bool isInstalledProgramFolder(const QString& programFolder, const QString& executableFolder) {
   const QString canonical = QFileInfo(programFolder).canonicalFilePath();
-  if (canonical.isEmpty() || canonical != QFileInfo(executableFolder).canonicalFilePath()) return false;
-  const QFileInfo place(canonical);
-  return place.fileName() == QLatin1String("versokalmin") && place.dir().dirName() == QLatin1String("share");
+  const QFileInfo program(QFileInfo(executableFolder).canonicalFilePath());
+  QDir tree = program.dir();
+  if (canonical.isEmpty() || program.fileName() != QLatin1String("versokalmin") ||
+      tree.dirName() != QLatin1String("lib") || !tree.cdUp())
+    return false;
+  return canonical == program.filePath() ||
+         canonical == QFileInfo(tree.filePath(QStringLiteral("share/versokalmin"))).canonicalFilePath();
+}
+
+std::filesystem::path libraryOfRun(const QString& programFolder) {
+  return resolvedLibraryFolder(libraryFolderIn(QFile::encodeName(programFolder).toStdString()));
 }
 
 builder::Shelf shelfIn(const QString& programFolder) {

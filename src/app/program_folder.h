@@ -1,6 +1,8 @@
 #pragma once
 // The program folder: the working directory at start, from which every file
 // of the program is found, and the start-up check for the program's files.
+#include <filesystem>
+
 #include <QString>
 
 #include "builder/shelf.h"
@@ -18,10 +20,16 @@ QString currentProgramFolder();
 // exact spelling first), or of the name as given when there is none.
 QString programFile(const QString& programFolder, const QString& name);
 
-// Whether the folder is the program folder of an installed tree, P/share/versokalmin
-// holding the program that runs from executableFolder: the launcher starts the
-// program in the user's own folder, and nothing is written into the installed one.
+// Whether the folder belongs to an installed tree, as packaging/install.cmake
+// lays it out: the program folder P/share/versokalmin (or P/lib/versokalmin
+// itself) of the program that runs from executableFolder, P/lib/versokalmin.
+// The launcher starts the program in the user's own folder, and nothing is
+// written into the installed one.
 bool isInstalledProgramFolder(const QString& programFolder, const QString& executableFolder);
+
+// The library folder that a search, a listing or a page load of the window
+// reads from its start to its end (see resolvedLibraryFolder).
+std::filesystem::path libraryOfRun(const QString& programFolder);
 
 // The shelf of Bibles beside the program folder's library folder.
 builder::Shelf shelfIn(const QString& programFolder);

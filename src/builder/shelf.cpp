@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +23,11 @@ namespace biblija::builder {
 namespace {
 
 constexpr std::string_view kDescriptionExtension = ".opis";
-// A name, a source and a date.
+// A name, a source and a date, each at most kMaxValueSize bytes.
 constexpr std::size_t kMaxDescriptionSize = std::size_t(64) << 10;
+constexpr std::size_t kMaxValueSize = 4096;
+// The largest number isId takes.
+constexpr unsigned long kLargestId = 999'999'999;
 
 // The lines of an entry's description; none when it is missing, too large
 // or no regular file (a FIFO there must not hold the window).
@@ -72,6 +76,15 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// text cut to at most limit bytes, between UTF-8 characters.
+std::string cutTo(std::string text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -91,6 +104,10 @@ std::string randomLetters() {
 bool isPlaceholder(const fs::path& entry, const std::string& id) {
   const std::optional<fs::path> target = linkTarget(entry);
   return target && *target == linkText(id);
+}
+
+ShelfRefusal noSuchBible(const std::string& id) {
+  return ShelfRefusal(ShelfRefusal::Kind::NoSuchBible, id, "There is no Bible " + shownField(id) + " on the shelf");
 }
 
 std::optional<ShelfEntry> findEntry(const std::vector<ShelfEntry>& entries, const std::string& id) {
@@ -123,7 +140,7 @@ std::vector<ShelfEntry> Shelf::entries() const {
     const fs::file_status status = it->symlink_status(statusError);
     if (!isId(id) || !(fs::is_directory(status) || fs::is_symlink(status)) || isPlaceholder(it->path(), id))
       continue;
-    ShelfEntry entry{id, "Biblija " + id, "", "", activeLink && *activeLink == linkText(id)};
+    ShelfEntry entry{id, "Biblija " + id, "", "", activeLink && *activeLink == linkText(id), fs::is_symlink(status)};
     for (const std::string& line : descriptionLines(describingFile(id))) {
       const auto equals = line.find('=');
       if (equals == std::string::npos) continue;
@@ -157,19 +174,26 @@ std::string Shelf::freeName(const std::string& wanted, const std::string& except
 }
 
 void Shelf::describe(const std::string& id, const ShelfEntry& entry) const {
-  writeFileAtomically(describingFile(id), "name=" + oneLine(entry.name) + "\nsource=" + oneLine(entry.source) +
-                                              "\ndate=" + oneLine(entry.date) + "\n");
+  const auto value = [](const std::string& text) { return cutTo(oneLine(text), kMaxValueSize); };
+  writeFileAtomically(describingFile(id), "name=" + value(entry.name) + "\nsource=" + value(entry.source) +
+                                              "\ndate=" + value(entry.date) + "\n");
 }
 
+// The number after the largest in use; once that would be too long to be
+// an id, the smallest number no entry uses.
 std::string Shelf::newId() const {
-  unsigned long last = 0;
+  std::set<unsigned long> taken;
   std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name.ends_with(kDescriptionExtension)) name.resize(name.size() - kDescriptionExtension.size());
-    if (isId(name)) last = std::max(last, std::stoul(name));
+    if (isId(name)) taken.insert(std::stoul(name));
   }
-  return std::to_string(last + 1);
+  const unsigned long last = taken.empty() ? 0 : *taken.rbegin();
+  if (last < kLargestId) return std::to_string(last + 1);
+  unsigned long free = 1;
+  while (taken.contains(free)) ++free;
+  return std::to_string(free);
 }
 
 void Shelf::makeFolder() const {
@@ -223,7 +247,7 @@ std::optional<ShelfEntry> Shelf::earlierLibrary() const {
     const fs::path elsewhere =
         target->is_absolute() ? *target : fs::absolute(library_.parent_path() / *target).lexically_normal();
     return ShelfEntry{"", freeName(elsewhere.filename().string()), elsewhere.string(), localTime(std::time(nullptr)),
-                      true};
+                      true, true};
   }
   struct stat made {};
   if (::lstat(library_.c_str(), &made) != 0 || !S_ISDIR(made.st_mode)) return std::nullopt;
@@ -243,8 +267,9 @@ bool Shelf::takeEarlierLibrary() {
     step("entry");
     fs::create_directory_symlink(earlier->source, entryPath(id), ec);
     if (ec) {
+      const int error = ec.value();
       fs::remove(describingFile(id), ec);
-      throwFileError("Cannot create link", entryPath(id), ec.value());
+      throwFileError("Cannot create link", entryPath(id), error);
     }
     linkLibraryTo(id);
     return true;
@@ -268,12 +293,13 @@ bool Shelf::takeEarlierLibrary() {
 }
 
 std::string Shelf::add(const LibraryContent& content, const std::string& name, const std::string& source) {
+  checkReplaceable();
   makeFolder();
   takeEarlierLibrary();
   removeUnfinished();
   const std::string id = newId();
   step("describe");
-  describe(id, {id, freeName(trimmed(oneLine(name))), source, localTime(std::time(nullptr))});
+  describe(id, {id, freeName(trimmed(cutTo(oneLine(name), kMaxNameSize))), source, localTime(std::time(nullptr))});
   try {
     step("write");
     writeLibrary(entryPath(id), content, false);
@@ -286,27 +312,36 @@ std::string Shelf::add(const LibraryContent& content, const std::string& name, c
   return id;
 }
 
+void Shelf::checkReplaceable() const {
+  struct stat found {};
+  if (::lstat(library_.c_str(), &found) != 0 || S_ISLNK(found.st_mode) || S_ISDIR(found.st_mode)) return;
+  throw ShelfRefusal(ShelfRefusal::Kind::NotALibrary, library_.string(),
+                     "\"" + library_.string() + "\" is neither a library nor a link to one; it is not replaced");
+}
+
 void Shelf::use(const std::string& id) {
-  if (!findEntry(entries(), id)) throw std::runtime_error("There is no Bible " + shownField(id) + " on the shelf");
+  if (!findEntry(entries(), id)) throw noSuchBible(id);
+  checkReplaceable();
   takeEarlierLibrary();
   linkLibraryTo(id);
 }
 
 void Shelf::rename(const std::string& id, const std::string& name) {
   std::optional<ShelfEntry> entry = findEntry(entries(), id);
-  if (!entry) throw std::runtime_error("There is no Bible " + shownField(id) + " on the shelf");
-  const std::string wanted = trimmed(oneLine(name));
-  if (wanted.empty()) throw std::runtime_error("A Bible needs a name");
+  if (!entry) throw noSuchBible(id);
+  const std::string wanted = trimmed(cutTo(oneLine(name), kMaxNameSize));
+  if (wanted.empty()) throw ShelfRefusal(ShelfRefusal::Kind::NoName, wanted, "A Bible needs a name");
   if (freeName(wanted, id) != wanted)
-    throw std::runtime_error("There is a Bible named " + shownField(wanted) + " on the shelf already");
+    throw ShelfRefusal(ShelfRefusal::Kind::NameTaken, wanted,
+                       "There is a Bible named " + shownField(wanted) + " on the shelf already");
   entry->name = wanted;
   describe(id, *entry);
 }
 
 void Shelf::remove(const std::string& id) {
   const std::optional<ShelfEntry> entry = findEntry(entries(), id);
-  if (!entry) throw std::runtime_error("There is no Bible " + shownField(id) + " on the shelf");
-  if (entry->active) throw std::runtime_error("The Bible in use cannot be removed");
+  if (!entry) throw noSuchBible(id);
+  if (entry->active) throw ShelfRefusal(ShelfRefusal::Kind::InUse, entry->name, "The Bible in use cannot be removed");
   std::error_code ec;
   step("set aside");
   if (fs::is_symlink(fs::symlink_status(entryPath(id), ec))) {

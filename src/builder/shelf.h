@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@
 namespace biblija::builder {
 
 inline constexpr std::string_view kShelfFolderName = "Police";
+// The longest name an entry is given, in bytes: a SWORD module's description,
+// which becomes the name, may run to any length.
+inline constexpr std::size_t kMaxNameSize = 256;
 
 struct ShelfEntry {
   std::string id;      // the entry's folder on the shelf: a number
@@ -25,6 +29,29 @@ struct ShelfEntry {
   std::string source;  // where the library came from
   std::string date;    // when it was made, "YYYY-MM-DD HH:MM" in local time
   bool active = false;  // the one "Biblija" leads to
+  bool link = false;    // a link to a library elsewhere: removing the entry removes only the link
+};
+
+// A change the shelf refuses, of a kind a caller can say in its own words;
+// the message (English, UTF-8) says it for the command line.
+class ShelfRefusal : public std::runtime_error {
+ public:
+  enum class Kind {
+    NoSuchBible,  // no entry has the id given
+    NoName,       // a name that is empty once trimmed
+    NameTaken,    // another entry has the name
+    InUse,        // the active entry cannot be removed
+    NotALibrary,  // "Biblija" is neither a folder nor a link, and is not replaced
+  };
+  ShelfRefusal(Kind kind, std::string subject, const std::string& message)
+      : std::runtime_error(message), kind_(kind), subject_(std::move(subject)) {}
+  Kind kind() const { return kind_; }
+  // What is refused: the id asked for, the name wanted or in use, the library folder.
+  const std::string& subject() const { return subject_; }
+
+ private:
+  Kind kind_;
+  std::string subject_;
 };
 
 // Called with the name of each step before it changes the file system; a
@@ -55,9 +82,13 @@ class Shelf {
   bool takeEarlierLibrary();
 
   // Writes content as a new entry and makes it the active one; returns its id.
+  // Names are cut to kMaxNameSize bytes. Refuses (NotALibrary) when
+  // "Biblija" is something the link must not replace, as use does.
   std::string add(const LibraryContent& content, const std::string& name, const std::string& source);
 
-  // Makes the entry the one "Biblija" leads to.
+  // Makes the entry the one "Biblija" leads to. Refuses (NotALibrary) to
+  // replace anything at "Biblija" but a link or a library folder (which is
+  // taken onto the shelf first): a file there is the reader's, not ours.
   void use(const std::string& id);
 
   // Names the entry anew; names are unique on the shelf.
@@ -79,6 +110,7 @@ class Shelf {
   std::string newId() const;
   void makeFolder() const;
   void removeUnfinished() const;
+  void checkReplaceable() const;
   void linkLibraryTo(const std::string& id) const;
 
   std::filesystem::path library_;

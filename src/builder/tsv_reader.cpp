@@ -30,18 +30,6 @@ std::optional<int> number(std::string_view field, int max) {
   return value;
 }
 
-// Why utf8ToCp1251 refused text: the first byte that does not belong to a
-// valid UTF-8 sequence, or the first character without a Windows-1251 code.
-std::string unencodableReason(std::string_view text) {
-  const auto refusal = firstUnencodable(text);
-  if (!refusal) return "the text cannot be converted to Windows-1251";
-  if (refusal->length == 0)
-    return "the text is not valid UTF-8 (byte 0x" + hex(std::uint8_t(text[refusal->offset]), 2) + " at byte " +
-           std::to_string(refusal->offset + 1) + " of the text)";
-  return "'" + shownField(text.substr(refusal->offset, refusal->length)) + "' (U+" +
-         hex(unsigned(refusal->codePoint), 4) + ") is a character Windows-1251 cannot hold";
-}
-
 std::optional<char> controlCharacter(std::string_view cp1251) {
   for (char c : cp1251)
     if (std::uint8_t(c) < 0x20 || c == 0x7F) return c;
@@ -71,24 +59,27 @@ class Reader {
     lineNumber_ = lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
     const auto fields = splitFields(line);
-    if (!fields) fail("expected four fields separated by tabs: book, chapter, verse, text");
+    if (!fields) fail(TsvError::Kind::Fields, "", "expected four fields separated by tabs: book, chapter, verse, text");
     const auto book = number(fields->book, kBookCount);
-    if (!book) fail("book '" + shownField(fields->book) + "' is not a number from 1 to 66");
+    if (!book) failNumber(TsvError::Kind::Book, "book", fields->book, "66");
     const auto chapter = number(fields->chapter, kMaxChapterOrVerse);
-    if (!chapter) fail("chapter '" + shownField(fields->chapter) + "' is not a number from 1 to 999");
+    if (!chapter) failNumber(TsvError::Kind::Chapter, "chapter", fields->chapter, "999");
     const auto verse = number(fields->verse, kMaxChapterOrVerse);
-    if (!verse) fail("verse '" + shownField(fields->verse) + "' is not a number from 1 to 999");
+    if (!verse) failNumber(TsvError::Kind::Verse, "verse", fields->verse, "999");
 
     const std::tuple<int, int, int> key{*book, *chapter, *verse};
     if (key <= last_)
-      fail(reference(key) + " does not come after " + reference(last_) +
-           "; verses must run in book, chapter and verse order");
+      fail(TsvError::Kind::Order, "",
+           reference(key) + " does not come after " + reference(last_) +
+               "; verses must run in book, chapter and verse order");
     last_ = key;
 
     auto text = utf8ToCp1251(fields->text);
-    if (!text) fail(unencodableReason(fields->text));
-    if (const auto control = controlCharacter(*text))
-      fail("the text holds the control character U+" + hex(std::uint8_t(*control), 4));
+    if (!text) failUnencodable(fields->text);
+    if (const auto control = controlCharacter(*text)) {
+      const std::string code = "U+" + hex(std::uint8_t(*control), 4);
+      fail(TsvError::Kind::ControlCharacter, code, "the text holds the control character " + code);
+    }
 
     std::vector<Chapter>& chapters = text_[std::size_t(*book - 1)];
     if (chapters.empty() || chapters.back().number != *chapter) chapters.push_back(Chapter{*chapter, {}});
@@ -98,7 +89,30 @@ class Reader {
   BibleText take() { return std::move(text_); }
 
  private:
-  [[noreturn]] void fail(const std::string& message) const { throw TsvError(lineNumber_, message); }
+  [[noreturn]] void fail(TsvError::Kind kind, const std::string& detail, const std::string& message) const {
+    throw TsvError(kind, lineNumber_, detail, message);
+  }
+
+  [[noreturn]] void failNumber(TsvError::Kind kind, const char* name, std::string_view field, const char* max) const {
+    const std::string shown = shownField(field);
+    fail(kind, shown, std::string(name) + " '" + shown + "' is not a number from 1 to " + max);
+  }
+
+  // Why utf8ToCp1251 refused text: the first byte that does not belong to a
+  // valid UTF-8 sequence, or the first character without a Windows-1251 code.
+  [[noreturn]] void failUnencodable(std::string_view text) const {
+    const auto refusal = firstUnencodable(text);
+    if (!refusal) fail(TsvError::Kind::Unencodable, "", "the text cannot be converted to Windows-1251");
+    if (refusal->length == 0) {
+      const std::string byte = "0x" + hex(std::uint8_t(text[refusal->offset]), 2);
+      fail(TsvError::Kind::NotUtf8, byte,
+           "the text is not valid UTF-8 (byte " + byte + " at byte " + std::to_string(refusal->offset + 1) +
+               " of the text)");
+    }
+    const std::string character = "'" + shownField(text.substr(refusal->offset, refusal->length)) + "' (U+" +
+                                  hex(unsigned(refusal->codePoint), 4) + ")";
+    fail(TsvError::Kind::Unencodable, character, character + " is a character Windows-1251 cannot hold");
+  }
 
   static std::string reference(const std::tuple<int, int, int>& key) {
     return "book " + std::to_string(std::get<0>(key)) + ", chapter " + std::to_string(std::get<1>(key)) +

@@ -14,12 +14,21 @@ namespace biblija::builder {
 // A line of the text that cannot be taken. The message is UTF-8.
 class TsvError : public std::runtime_error {
  public:
-  TsvError(std::size_t line, const std::string& message)
-      : std::runtime_error(message), line_(line) {}
+  // What is wrong with the line, for a caller that says it in its own words.
+  enum class Kind { Fields, Book, Chapter, Verse, Order, NotUtf8, Unencodable, ControlCharacter };
+  TsvError(Kind kind, std::size_t line, std::string detail, const std::string& message)
+      : std::runtime_error(message), kind_(kind), line_(line), detail_(std::move(detail)) {}
+  Kind kind() const { return kind_; }
   std::size_t line() const { return line_; }  // counted from 1
+  // What is at fault, shown safely: the field ("67"), the byte ("0xFF"), the
+  // character ("'ŋ' (U+014B)") or the control character ("U+0001"); empty
+  // for Fields and Order.
+  const std::string& detail() const { return detail_; }
 
  private:
+  Kind kind_;
   std::size_t line_;
+  std::string detail_;
 };
 
 // Reads the whole text; throws TsvError at the first line that is malformed,

@@ -1,5 +1,6 @@
 // biblija search: the search run of the window, driven from a terminal.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "cli/standard_output.h"
 #include "cli/terminal_sink.h"
 #include "library/cp1251.h"
+#include "library/library_paths.h"
 #include "search/pronunciation_store.h"
 #include "search/search_session.h"
 
@@ -117,7 +119,7 @@ std::string fieldBytes(const std::string& utf8, bool loose, bool& warned) {
 
 // The loose search's bridge between ekavian and ijekavian spellings; without
 // it the loose search goes on and says why once.
-std::shared_ptr<const PronunciationBridge> pronunciationBridge(const std::string& library) {
+std::shared_ptr<const PronunciationBridge> pronunciationBridge(const std::filesystem::path& library) {
   BridgeLoad load = loadPronunciationBridge(library, defaultSettingsFolder());
   if (load.status == BridgeLoad::Status::NoDictionary)
     printMessage(stderr, "biblija search",
@@ -140,11 +142,12 @@ int run(const Options& options) {
   query.edit4 = fieldBytes(options.fields[2][0], options.loose, warned);
   query.edit41 = fieldBytes(options.fields[2][1], options.loose, warned);
   query.loose = options.loose;
-  if (options.loose) query.bridge = pronunciationBridge(options.library);
+  const std::filesystem::path library = resolvedLibraryFolder(options.library);
+  if (options.loose) query.bridge = pronunciationBridge(library);
 
   TerminalSink sink(options.output.has_value(), options.count);
   SearchSession session;
-  const SearchOutcome outcome = session.request(options.library, options.books, query, options.width, sink);
+  const SearchOutcome outcome = session.request(library, options.books, query, options.width, sink);
   if (outcome.status != SearchOutcome::Status::FileError) sink.writeCounts();
   sink.flush();
   sink.endProgress();

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/reference_message.h"
 #include "cli/terminal_sink.h"
+#include "library/library_paths.h"
 #include "search/verse_listing.h"
 
 namespace biblija::cli {
@@ -119,7 +120,7 @@ int run(const Options& options) {
   }
   // Every verse is found before any is printed: a reference the library
   // lacks prints nothing and leaves --output as it was.
-  const VerseListing listing = findVerses(options.library, reading.references);
+  const VerseListing listing = findVerses(resolvedLibraryFolder(options.library), reading.references);
   if (listing.status == VerseListing::Status::FileError) {
     printMessage(stderr, "biblija show", listing.message);
     return kExitFileError;

@@ -74,7 +74,11 @@ fs::path resolveIgnoringCase(const fs::path& path) {
   for (const fs::path& part : path.relative_path()) {
     if (found) {
       if (auto entry = findIgnoringCase(result, part.native())) {
-        result = *entry;
+        // A link is followed once, here: the rest is looked up where it led
+        // then, even when it is switched to lead elsewhere meanwhile.
+        std::error_code ec;
+        const fs::path real = fs::is_symlink(*entry, ec) ? fs::canonical(*entry, ec) : *entry;
+        result = ec ? *entry : real;
         continue;
       }
       found = false;

@@ -19,8 +19,10 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
                                                       std::string_view name);
 
 // path with every component after the existing root looked up without regard
-// to case. Components that cannot be found are kept as given, so the result
-// names the file the caller asked for when it does not exist.
+// to case, and every symbolic link on the way followed as it is found (so
+// that a page is read from the library that "Biblija" led to when its path
+// was resolved). Components that cannot be found are kept as given, so the
+// result names the file the caller asked for when it does not exist.
 std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path);
 
 // An entry of a book folder that is no page: a broken link, a link loop, a

@@ -46,4 +46,10 @@ std::filesystem::path libraryFolderIn(const std::filesystem::path& programFolder
   return findIgnoringCase(programFolder, kLibraryFolderName).value_or(programFolder / kLibraryFolderName);
 }
 
+std::filesystem::path resolvedLibraryFolder(const std::filesystem::path& libraryFolder) {
+  std::error_code ec;
+  std::filesystem::path resolved = std::filesystem::canonical(libraryFolder, ec);
+  return ec ? libraryFolder : resolved;
+}
+
 }  // namespace biblija

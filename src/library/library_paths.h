@@ -13,6 +13,13 @@ inline constexpr std::string_view kContentsPageName = "sadrzaj.htm";
 // The library folder below a program folder: "Biblija" in any letter case.
 std::filesystem::path libraryFolderIn(const std::filesystem::path& programFolder);
 
+// The folder one run reads (a search, a listing of verses, a page load):
+// the library folder with its symbolic links followed, once, at the run's
+// start. Everything the run reads lies below it, so the run reads one
+// library to its end even when "Biblija" is switched to another meanwhile.
+// The folder as given when it cannot be followed: reading fails naming it.
+std::filesystem::path resolvedLibraryFolder(const std::filesystem::path& libraryFolder);
+
 // A chapter number as three digits: "00" before one digit, "0" before two,
 // three characters unchanged. Works on text so that the reader can pass what
 // it read from a result line.

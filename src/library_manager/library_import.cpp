@@ -31,7 +31,8 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
     try {
       text = builder::readTsvFile(source.name);
     } catch (const builder::TsvError& error) {
-      throw std::runtime_error(source.name + ":" + std::to_string(error.line()) + ": " + error.what());
+      throw builder::TsvError(error.kind(), error.line(), error.detail(),
+                              source.name + ":" + std::to_string(error.line()) + ": " + error.what());
     }
     goOn(kBookCount);  // the last moment to stop, as at the end of a module: the write is short
   }

@@ -43,7 +43,9 @@ using ImportProgress = std::function<bool(int booksRead)>;
 // library there before stays on the shelf (one from before the shelf, or a
 // link to one elsewhere, is taken onto it as it is). Throws ImportCancelled
 // when progress said stop and std::runtime_error with the reason (UTF-8) on
-// any failure; either way `library` is as it was.
+// any failure (a text file's faulty line as a TsvError whose message names
+// the file, a refusal of the shelf as a ShelfRefusal); either way `library`
+// is as it was.
 ImportReport importLibrary(const ImportSource& source, const std::filesystem::path& library,
                            const ImportProgress& progress);
 

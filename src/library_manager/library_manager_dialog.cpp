@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "library/catalogue.h"
+#include "library_manager/failure_reason.h"
 #include "library_manager/import_report.h"
 #include "library_manager/repository_consent.h"
 #include "sword/sword_loader.h"
@@ -196,6 +197,7 @@ void LibraryManagerDialog::buildControls() {
 
   connect(Sources, &QTabWidget::currentChanged, this, &LibraryManagerDialog::updateButtons);
   connect(Sources, &QTabWidget::currentChanged, this, [this](int source) {
+    if (source == Bibles) listShelf();  // the command line or another window may have changed it
     if (source == Repository && !RepositoryList->topLevelItemCount())
       showStatus(QStringLiteral("Izaberite spremiste ili upisite njegovu adresu, pa pritisnite \"Prikazi spisak\"."));
   });
@@ -262,7 +264,7 @@ void LibraryManagerDialog::run(std::function<void()> work, std::function<void()>
                 } catch (const sword::SwordCancelled&) {
                   failed({});
                 } catch (const std::exception& e) {
-                  failed(QString::fromStdString(e.what()));
+                  failed(failureReason(e));
                 }
                 updateButtons();
                 if (closeWhenStopped_) QDialog::reject();

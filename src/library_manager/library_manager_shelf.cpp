@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "builder/shelf.h"
+#include "library_manager/failure_reason.h"
 #include "library_manager/library_manager_dialog.h"
 
 namespace biblija {
@@ -25,6 +26,9 @@ QPushButton* shelfButton(const char* name, const char* caption) {
   made->setAutoDefault(false);
   return made;
 }
+
+// Whether the entry is a link to a library elsewhere.
+constexpr int kLinkRole = Qt::UserRole + 1;
 
 builder::Shelf shelfBeside(const QString& library) { return builder::Shelf(QFile::encodeName(library).toStdString()); }
 
@@ -70,13 +74,14 @@ void LibraryManagerDialog::listShelf() {
   try {
     shelf.takeEarlierLibrary();
   } catch (const std::exception& error) {
-    showStatus(QStringLiteral("Dosadasnja biblioteka ne moze da se stavi na policu: %1").arg(text(error.what())));
+    showStatus(QStringLiteral("Dosadasnja biblioteka ne moze da se stavi na policu: %1").arg(failureReason(error)));
   }
   const QString chosen = chosenShelfEntry();
   ShelfList->clear();
   for (const builder::ShelfEntry& entry : shelf.entries()) {
     auto* item = new QTreeWidgetItem(ShelfList, {text(entry.name), text(entry.source), text(entry.date)});
     item->setData(0, Qt::UserRole, text(entry.id));
+    item->setData(0, kLinkRole, entry.link);
     item->setToolTip(1, text(entry.source));
     if (entry.active) {
       QFont bold = item->font(0);
@@ -102,7 +107,7 @@ void LibraryManagerDialog::useChosenBible() {
   try {
     shelfBeside(library_).use(chosenShelfEntry().toStdString());
   } catch (const std::exception& error) {
-    showStatus(QStringLiteral("Biblija %1 nije izabrana.\nRazlog: %2").arg(name, text(error.what())));
+    showStatus(QStringLiteral("Biblija %1 nije izabrana.\nRazlog: %2").arg(name, failureReason(error)));
     listShelf();
     return;
   }
@@ -127,7 +132,7 @@ void LibraryManagerDialog::renameChosenBible() {
       shelfBeside(library_).rename(id.toStdString(), name.toStdString());
       showStatus(QStringLiteral("Biblija je preimenovana."));
     } catch (const std::exception& error) {
-      showStatus(QStringLiteral("Biblija nije preimenovana.\nRazlog: %1").arg(text(error.what())));
+      showStatus(QStringLiteral("Biblija nije preimenovana.\nRazlog: %1").arg(failureReason(error)));
     }
     listShelf();
     emit shelfChanged();
@@ -139,10 +144,14 @@ void LibraryManagerDialog::removeChosenBible() {
   const QTreeWidgetItem* item = ShelfList->currentItem();
   if (!item || !RemoveButton->isEnabled() || RemoveQuestion) return;
   const QString name = item->text(0);
-  RemoveQuestion = new QMessageBox(
-      QMessageBox::Question, QStringLiteral("Uklanjanje"),
-      QStringLiteral("Da li da uklonim Bibliju \"%1\" sa police? Njena biblioteka ce biti obrisana.").arg(name),
-      QMessageBox::Yes | QMessageBox::No, this);
+  const QString question =
+      item->data(0, kLinkRole).toBool()
+          ? QStringLiteral("Da li da uklonim Bibliju \"%1\" sa police? Uklonice se samo veza do njene biblioteke "
+                           "%2; biblioteka ostaje gde jeste.")
+                .arg(name, item->text(1))
+          : QStringLiteral("Da li da uklonim Bibliju \"%1\" sa police? Njena biblioteka ce biti obrisana.").arg(name);
+  RemoveQuestion = new QMessageBox(QMessageBox::Question, QStringLiteral("Uklanjanje"), question,
+                                   QMessageBox::Yes | QMessageBox::No, this);
   RemoveQuestion->setObjectName(QStringLiteral("RemoveQuestion"));
   RemoveQuestion->setAttribute(Qt::WA_DeleteOnClose);
   RemoveQuestion->setDefaultButton(QMessageBox::No);
@@ -153,7 +162,7 @@ void LibraryManagerDialog::removeChosenBible() {
       shelfBeside(library_).remove(id.toStdString());
       showStatus(QStringLiteral("Biblija %1 je uklonjena.").arg(name));
     } catch (const std::exception& error) {
-      showStatus(QStringLiteral("Biblija %1 nije uklonjena.\nRazlog: %2").arg(name, text(error.what())));
+      showStatus(QStringLiteral("Biblija %1 nije uklonjena.\nRazlog: %2").arg(name, failureReason(error)));
     }
     listShelf();
     emit shelfChanged();

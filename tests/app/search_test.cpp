@@ -2,16 +2,24 @@
 // result list against the core's lines, progress and status, the repeat
 // rules and the failures.
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTest>
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
 #include "app/result_list_view.h"
 #include "collected_lines.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
+#include "builder/build_pages.h"
+#include "builder/shelf.h"
+#include "builder/tsv_reader.h"
+#include "every_verse_text.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
 #include "library/cp1251.h"
@@ -268,6 +276,33 @@ TEST_F(SearchTest, EnterOnAReferenceLineOpensItsVerseInTheReader) {
   const QUrl shown = control<QTextBrowser>("WebBrowser1")->source();
   EXPECT_EQ(shown.toLocalFile().toStdString(), (folder.path() / "Biblija/01_1MO/011MO001.htm").string());
   EXPECT_EQ(shown.fragment(), "3");
+}
+
+// The window's search reads one Bible from its start to its end, however
+// often the shelf switches "Biblija" meanwhile.
+class ShelfSwitchTest : public WindowTest {};
+
+TEST_F(ShelfSwitchTest, ASearchReadsOneBibleWhileTheShelfSwitches) {
+  const std::filesystem::path library = folder.path() / "Biblija";
+  builder::Shelf(library).add(builder::libraryContent(builder::readTsv(everyVerseTsv("небо и земља"))), "A", "a");
+  builder::Shelf(library).add(builder::libraryContent(builder::readTsv(everyVerseTsv("вода и ватра"))), "B", "b");
+  startWindow();
+  std::atomic<bool> stop = false;
+  std::thread switching([&] {
+    for (int n = 0; !stop; ++n) builder::Shelf(library).use(n % 2 ? "1" : "2");
+  });
+  QSet<QString> found;
+  for (const char* word : {"небо", "вода", "небо", "вода", "небо", "вода"}) {
+    control<QLineEdit>("Edit3")->setText(QString::fromUtf8(word));
+    QTest::mouseClick(control("SpeedButton1"), Qt::LeftButton);
+    found.insert(control<TmyLabel3d>("Label1")->caption());
+  }
+  stop = true;
+  switching.join();
+  for (const QString& status : found)
+    EXPECT_TRUE(status == QStringLiteral("Пронађених стихова: %1").arg(kEveryVerseCount) ||
+                status == QStringLiteral("Пронађених стихова: 0"))
+        << status.toStdString();
 }
 
 }  // namespace

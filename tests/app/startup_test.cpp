@@ -92,20 +92,27 @@ TEST(StartupTest, LooksInTheWorkingDirectoryAndNeverBesideTheExecutable) {
 
 TEST(StartupTest, KnowsTheInstalledProgramFolderThatIsNeverWrittenInto) {
   TempDir tree;
-  for (const char* folder : {"usr/share/versokalmin", "build/app", "home/share/versokalmin"})
+  // The installed layout: the program in lib/versokalmin, its movies in share/versokalmin.
+  for (const char* folder : {"usr/share/versokalmin", "usr/lib/versokalmin", "build/app", "opt/lib/versokalmin",
+                             "home/.local/share/versokalmin"})
     std::filesystem::create_directories(tree.path() / folder);
   std::filesystem::create_directory_symlink(tree.path() / "usr/share", tree.path() / "share-link");
+  std::filesystem::create_directory_symlink(tree.path() / "usr/lib", tree.path() / "lib-link");
   const auto path = [&](const char* relative) { return QString::fromStdString((tree.path() / relative).string()); };
   const struct {
     const char* working;
     const char* executable;
     bool installed;
   } cases[] = {
-      {"usr/share/versokalmin", "usr/share/versokalmin", true},
-      {"share-link/versokalmin", "usr/share/versokalmin", true},
-      {"home/share/versokalmin", "usr/share/versokalmin", false},  // the user's folder
+      {"usr/share/versokalmin", "usr/lib/versokalmin", true},
+      {"share-link/versokalmin", "usr/lib/versokalmin", true},
+      {"usr/share/versokalmin", "lib-link/versokalmin", true},
+      {"usr/lib/versokalmin", "usr/lib/versokalmin", true},
+      {"home/.local/share/versokalmin", "usr/lib/versokalmin", false},  // the user's, where the launcher starts it
+      {"usr/share/versokalmin", "opt/lib/versokalmin", false},           // another tree's
+      {"usr/share/versokalmin", "build/app", false},
       {"build/app", "build/app", false},
-      {"usr/share", "usr/share", false},
+      {"usr/share", "usr/lib", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(isInstalledProgramFolder(path(c.working), path(c.executable)), c.installed) << c.working;

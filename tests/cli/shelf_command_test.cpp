@@ -3,11 +3,16 @@
 // the shelf kept, and what is refused.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <set>
+#include <thread>
+
 #include "biblija_process.h"
 #include "builder/build_pages.h"
 #include "builder/library_writer.h"
 #include "builder/shelf.h"
 #include "builder/tsv_reader.h"
+#include "every_verse_text.h"
 #include "small_text.h"
 #include "temp_dir.h"
 
@@ -21,6 +26,13 @@ using builder::Shelf;
 constexpr std::string_view kEnglishTsv = "1\t1\t1\tIn the beginning God created the heaven and the earth.\n";
 
 builder::LibraryContent libraryOf(std::string_view tsv) { return builder::libraryContent(builder::readTsv(tsv)); }
+
+// How many times text holds part.
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 class ShelfCommand : public ::testing::Test {
  protected:
@@ -135,6 +147,44 @@ TEST_F(ShelfCommand, AnUnknownOrAmbiguousBibleIsRefusedAndNothingChanges) {
   EXPECT_EQ(ambiguous.err, "biblija shelf: \"2\" is the ID of \"King James\" (2) and the name of \"2\" (1); give the "
                            "ID of the one you mean\n");
   EXPECT_EQ(leadsTo(), "Police/2");
+}
+
+TEST_F(ShelfCommand, ASearchOrAListingReadsOneBibleWhileTheShelfSwitches) {
+  Shelf shelf(library());
+  shelf.add(libraryOf(everyVerseTsv("небо и земља")), "A", "a");
+  shelf.add(libraryOf(everyVerseTsv("вода и ватра")), "B", "b");
+  std::atomic<bool> stop = false;
+  std::thread switching([&] {
+    for (int n = 0; !stop; ++n) Shelf(library()).use(n % 2 ? "1" : "2");
+  });
+  std::string references;  // 180 chapters
+  for (int round = 0; round < 10; ++round) references += "Gen 1-3; Lev 1-3; Ruth 1-3; Ps 1-3; Matt 1-3; Rev 1-3; ";
+  std::set<std::string> totals;
+  std::set<std::pair<std::size_t, std::size_t>> listed;  // verses of A and of B in one listing
+  for (int run = 0; run < 6; ++run) {
+    totals.insert(hits("небо"));
+    const ProcessResult shown = runBiblija({"show", "--library", library(), references});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    listed.insert({occurrences(shown.out, "небо"), occurrences(shown.out, "вода")});
+  }
+  stop = true;
+  switching.join();
+  const std::string all = std::to_string(kEveryVerseCount) + "\n";
+  for (const std::string& total : totals) EXPECT_TRUE(total == all || total == "0\n") << total;
+  for (const auto& [a, b] : listed) EXPECT_TRUE((a == 900 && b == 0) || (a == 0 && b == 900)) << a << " and " << b;
+}
+
+TEST_F(ShelfCommand, AFileInPlaceOfTheLibraryIsNeverReplaced) {
+  shelveTwo();
+  fs::remove(library());
+  dir.write("Biblija", "my notes");
+  const ProcessResult refused = use("1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "biblija shelf: \"" + library().string() +
+                             "\" is neither a library nor a link to one; it is not replaced\n");
+  EXPECT_EQ(fileBytes(library().string()), "my notes");
+  EXPECT_FALSE(fs::is_symlink(library()));
 }
 
 TEST_F(ShelfCommand, UsageErrorsSayWhatIsWrongWithTheUsage) {

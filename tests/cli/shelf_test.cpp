@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "library/cp1251.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -176,6 +177,57 @@ TEST_F(ShelfTest, ALinkToALibraryElsewhereBecomesAnEntryThatLeavesItAlone) {
   shelf.remove(admin.id);
   EXPECT_EQ(whole(folder.path() / "shared/Biblija"), "admin");
   EXPECT_EQ(shelf.entries().size(), 1u);
+}
+
+TEST_F(ShelfTest, EveryNewIdReadsBackAfterTheLargestNumber) {
+  Shelf shelf(library());
+  shelf.add(smallLibrary("A"), "A", "a");
+  fs::rename(shelf.folder() / "1", shelf.folder() / "999999999");
+  fs::rename(shelf.folder() / "1.opis", shelf.folder() / "999999999.opis");
+  const std::string second = shelf.add(smallLibrary("B"), "B", "b");
+  const std::string third = shelf.add(smallLibrary("C"), "C", "c");
+  EXPECT_EQ(names(shelf.entries()), (std::vector<std::string>{"B", "C *", "A"}));
+  shelf.use("999999999");
+  EXPECT_EQ(whole(library()), "A");
+  shelf.use(second);
+  EXPECT_EQ(whole(library()), "B");
+  shelf.use(third);
+  EXPECT_EQ(whole(library()), "C");
+}
+
+TEST_F(ShelfTest, ANameOrSourceOfAnyLengthIsCutSoThatTheEntryReadsBack) {
+  std::string description;
+  while (description.size() < 80'000) description += "Свето писмо ";
+  Shelf shelf(library());
+  shelf.add(smallLibrary("A"), description, "SWORD modul " + description);
+  const ShelfEntry entry = shelf.entries().at(0);
+  EXPECT_LE(entry.name.size(), builder::kMaxNameSize);
+  EXPECT_TRUE(description.starts_with(entry.name)) << entry.name;
+  EXPECT_TRUE(utf8ToCp1251(entry.name)) << entry.name;  // cut between letters
+  EXPECT_GT(entry.name.size(), builder::kMaxNameSize - 20);
+  EXPECT_TRUE(("SWORD modul " + description).starts_with(entry.source));
+  EXPECT_GT(entry.source.size(), 1000u);
+  EXPECT_EQ(entry.date.size(), 16u);
+  EXPECT_TRUE(entry.active);
+  shelf.rename(entry.id, description);
+  EXPECT_EQ(shelf.entries().at(0).name, entry.name);
+}
+
+TEST_F(ShelfTest, ALinkThatCannotBeMadeIsReportedWithItsReason) {
+  folder.write("shared/Biblija/sadrzaj.htm", "contents admin");
+  fs::create_directory_symlink("shared/Biblija", library());
+  // Something takes the entry's place just before its link is made.
+  Shelf shelf(library(), [&](std::string_view step) {
+    if (step == "entry") folder.write("Police/1", "in the way");
+  });
+  try {
+    shelf.takeEarlierLibrary();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with("Cannot create link")) << error.what();
+    EXPECT_TRUE(std::string(error.what()).ends_with(": File exists")) << error.what();
+  }
+  EXPECT_EQ(fs::read_symlink(library()), "shared/Biblija");
 }
 
 // Every change stopped at each of its steps leaves one whole library as

@@ -23,6 +23,17 @@ TEST(FileNames, FoundInAnyLetterCase) {
   EXPECT_EQ(resolveIgnoringCase(dir.path() / "BIBLIJA/missing/X.htm"), dir.path() / "biblija/missing/X.htm");
 }
 
+TEST(FileNames, ALinkOnTheWayIsFollowedWhenItIsFound) {
+  // A page of "Biblija" is read from the library the link led to then, not
+  // through the link again.
+  TempDir dir;
+  dir.write("Police/1/01_1MO/011MO001.htm", "x");
+  fs::create_directory_symlink("Police/1", dir.path() / "Biblija");
+  EXPECT_EQ(resolveIgnoringCase(dir.path() / "biblija/01_1mo/011MO001.htm"),
+            dir.path() / "Police/1/01_1MO/011MO001.htm");
+  EXPECT_EQ(resolveIgnoringCase(dir.path() / "Biblija/missing/X.htm"), dir.path() / "Police/1/missing/X.htm");
+}
+
 TEST(FileNames, BookFolderListsVisibleRegularFilesByNameIgnoringCase) {
   TempDir dir;
   for (const char* name : {"b.htm", "A.htm", "c.TXT", ".hidden", "a2.htm"}) dir.write(name, "");

@@ -21,6 +21,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "builder/build_pages.h"
+#include "builder/shelf.h"
+#include "builder/tsv_reader.h"
 #include "controls/program_settings.h"
 #include "fixture_repository.h"
 #include "library/cp1251.h"
@@ -37,6 +40,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace biblija::testing {
 namespace {
+
+builder::LibraryContent libraryOf(std::string_view tsv) { return builder::libraryContent(builder::readTsv(tsv)); }
 
 QStringList column(const QTreeWidget& list, int index) {
   QStringList texts;
@@ -121,7 +126,10 @@ TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
     const char* reason;
   };
   const Case cases[] = {
-      {"malformed line", folder.write("bad.tsv", "1\t1\t1\tУ почетку.\n1\t1\n").string(), "bad.tsv:2: "},
+      {"malformed line", folder.write("bad.tsv", "1\t1\t1\tУ почетку.\n1\t1\n").string(),
+       "red 2 teksta: red nema cetiri polja razdvojena tabulatorom"},
+      {"a letter Windows-1251 lacks", folder.write("latin.tsv", "1\t1\t1\tмолитва ŋ\n").string(),
+       "red 1 teksta: znak 'ŋ' (U+014B) ne postoji u kodnoj strani Windows-1251"},
       {"missing file", (folder.path() / "none.tsv").string(), "none.tsv"},
       {"no verses", folder.write("empty.tsv", "").string(), "holds no verses"},
   };
@@ -136,7 +144,7 @@ TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
     EXPECT_TRUE(status().startsWith("Biblioteka nije napravljena. Dosadasnja biblioteka je ostala kakva je bila.\n"
                                     "Razlog: "))
         << status().toStdString();
-    EXPECT_TRUE(status().contains(QString::fromLatin1(c.reason))) << status().toStdString();
+    EXPECT_TRUE(status().contains(QString::fromUtf8(c.reason))) << status().toStdString();
     expectOldLibrary(folder);
   }
   EXPECT_EQ(replaced->count(), 0);
@@ -221,6 +229,69 @@ TEST_F(ManagerTest, TheShelfTabChoosesRenamesAndRemovesTheBibles) {
   EXPECT_EQ(column(list, 0), (QStringList{"Biblija", QString::fromUtf8("Нови завет")}));
   EXPECT_FALSE(fs::exists(folder.path() / "Police/3"));
   expectOldLibrary(folder);
+}
+
+// The tab shows the shelf as it is when it is shown, changed by the command
+// line meanwhile, and says in Serbian why the shelf refuses a change.
+TEST_F(ManagerTest, TheShelfTabReadsTheShelfWhenShownAndSaysItsRefusalsInSerbian) {
+  builder::Shelf shelf(library());
+  shelf.add(libraryOf("43\t3\t16\tЈер Бог тако.\n"), "A", "a");
+  open();
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+  shelf.add(libraryOf("43\t3\t16\tЈер Бог.\n"), "B", "b");
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  const QTreeWidget& list = *dialog->ShelfList;
+  ASSERT_EQ(column(list, 0), (QStringList{"A", "B"}));
+  EXPECT_TRUE(list.topLevelItem(1)->font(0).bold());
+
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(0));
+  click(dialog->RenameButton);
+  auto* rename = dialog->findChild<QInputDialog*>("RenameQuestion");
+  ASSERT_NE(rename, nullptr);
+  rename->setTextValue("B");
+  rename->accept();
+  EXPECT_EQ(status(), "Biblija nije preimenovana.\nRazlog: Na polici vec postoji Biblija sa imenom \"B\".");
+
+  shelf.use("1");  // the list still shows B in use
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(0));
+  click(dialog->RemoveButton);
+  QMessageBox* question = dialog->findChild<QMessageBox*>("RemoveQuestion");
+  ASSERT_NE(question, nullptr);
+  QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+  EXPECT_EQ(status(), "Biblija A nije uklonjena.\nRazlog: Biblija \"A\" se sada cita, pa ne moze da se ukloni.");
+
+  // A file of the reader's where the library was is never replaced.
+  fs::remove(library());
+  folder.write("Biblija", "my notes");
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(1));
+  click(dialog->UseButton);
+  EXPECT_EQ(status(), QString::fromStdString("Biblija B nije izabrana.\nRazlog: Na mestu biblioteke " +
+                                             library().string() +
+                                             " nalazi se nesto sto nije ni biblioteka ni veza do nje; "
+                                             "to se ne zamenjuje."));
+  EXPECT_EQ(fileText(library()), "my notes");
+  EXPECT_EQ(replaced->count(), 0);
+}
+
+TEST_F(ManagerTest, RemovingALinkToALibraryElsewhereSaysThatOnlyTheLinkGoes) {
+  folder.write("shared/Biblija/sadrzaj.htm", "admin contents");
+  fs::create_directory_symlink(folder.path() / "shared/Biblija", library());
+  builder::Shelf(library()).add(libraryOf("43\t3\t16\tЈер Бог тако.\n"), "Moja", "m");
+  open();
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  const QTreeWidget& list = *dialog->ShelfList;
+  ASSERT_EQ(column(list, 0), (QStringList{"Biblija", "Moja"}));
+  dialog->ShelfList->setCurrentItem(list.topLevelItem(0));
+  click(dialog->RemoveButton);
+  QMessageBox* question = dialog->findChild<QMessageBox*>("RemoveQuestion");
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(), QString::fromStdString("Da li da uklonim Bibliju \"Biblija\" sa police? Uklonice se samo "
+                                                     "veza do njene biblioteke " +
+                                                     (folder.path() / "shared/Biblija").string() +
+                                                     "; biblioteka ostaje gde jeste."));
+  QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+  EXPECT_EQ(column(list, 0), QStringList{"Moja"});
+  EXPECT_EQ(fileText(folder.path() / "shared/Biblija/sadrzaj.htm"), "admin contents");
 }
 
 TEST_F(ManagerTest, InstallsFromAFolderRepositoryWithoutAskingAndBuilds) {
