@@ -203,6 +203,18 @@ TEST_F(PronunciationStore, MakesThemAgainWhenAPageIsAddedAndWhenTheFileIsDamaged
   EXPECT_TRUE(finds(again, "човек"));
 }
 
+TEST_F(PronunciationStore, MakesThemAgainWhenAPageIsRewrittenInPlace) {
+  ASSERT_TRUE(load().made);
+  const fs::path folder = library() / "01_1MO";
+  const fs::file_time_type folderTime = fs::last_write_time(folder);
+  dir.write("Biblija/01_1MO/011MO001.htm", chapterPage({verseLine(1, "Нега и вјера.")}));
+  ASSERT_EQ(fs::last_write_time(folder), folderTime);  // the page's own file: its folder is as it was
+  const BridgeLoad again = load();
+  EXPECT_TRUE(again.made);
+  EXPECT_EQ(again.distinctWords, 3u);
+  EXPECT_FALSE(load().made);
+}
+
 TEST_F(PronunciationStore, WithoutTheDictionaryThereIsNoBridgeAndTheLooseRuleStays) {
   ::setenv("DICPATH", (dir.path() / "nothing").c_str(), 1);
   const BridgeLoad missing = load();
