@@ -107,6 +107,13 @@ TEST_F(SearchCommand, ExitStatusTellsFileAndUsageErrors) {
     EXPECT_EQ(usage.status, 2) << args[0];
     EXPECT_NE(usage.err.find("Usage: biblija search"), std::string::npos) << args[0];
   }
+  // Numbers take no blanks.
+  for (const auto& [option, value] : {std::pair{"--width", " 10"}, {"--width", "\t10"}, {"--width", "1 0"},
+                                      {"--width", "10 "}, {"--books", " 1"}}) {
+    const ProcessResult usage = search({"--must", "небо", option, value});
+    EXPECT_EQ(usage.status, 2) << option << " '" << value << "'";
+    EXPECT_TRUE(contains(usage.err, std::string("biblija search: ") + option + " takes")) << usage.err;
+  }
 }
 
 TEST(SearchCommandLimit, StopsWithExitThreeAfterTooManyResults) {
