@@ -1,12 +1,14 @@
 #include "app/reference_texts.h"
 
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija {
 namespace {
 
+// What was typed, with what would not show written out.
 QString quoted(const std::string& utf8) {
-  return QStringLiteral("„") + QString::fromStdString(utf8) + QStringLiteral("“");
+  return QStringLiteral("„") + QString::fromStdString(withInvisiblesShown(utf8)) + QStringLiteral("“");
 }
 
 QString bookName(int row) {

@@ -2,13 +2,15 @@
 
 #include "builder/message_text.h"
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija::cli {
 namespace {
 
 using builder::shownField;
 
-std::string quoted(const std::string& text) { return "'" + shownField(text) + "'"; }
+// What was typed, with what would not show written out.
+std::string quoted(const std::string& text) { return "'" + shownField(withInvisiblesShown(text)) + "'"; }
 
 std::string bookName(int row) { return std::string(bookNames(row).front()); }
 

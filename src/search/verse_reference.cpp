@@ -1,10 +1,12 @@
 #include "search/verse_reference.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "library/catalogue.h"
+#include "library/cp1251.h"
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija {
 namespace {
@@ -15,33 +17,26 @@ constexpr int kLargestNumber = 999;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The text with the dashes and blanks that word processors put into
-// references as plain ASCII ones.
+// The text as references are read: format characters left out, the other
+// spaces as blanks and the dashes that word processors put into references
+// as ASCII hyphens.
 std::string plainPunctuation(std::string_view utf8) {
-  struct Replacement {
-    std::string_view from;
-    char to;
-  };
-  static constexpr std::array<Replacement, 6> kReplacements{{
-      {"\xE2\x80\x90", '-'},  // hyphen
-      {"\xE2\x80\x91", '-'},  // non-breaking hyphen
-      {"\xE2\x80\x93", '-'},  // en dash
-      {"\xE2\x80\x94", '-'},  // em dash
-      {"\xC2\xA0", ' '},      // no-break space
-      {"\xE2\x80\xAF", ' '},  // narrow no-break space
-  }};
+  static constexpr char32_t kDashes[] = {0x2010, 0x2011, 0x2013, 0x2014};  // hyphens, en and em dash
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    bool replaced = false;
-    for (const Replacement& r : kReplacements)
-      if (utf8.substr(i).starts_with(r.from)) {
-        out += r.to;
-        i += r.from.size();
-        replaced = true;
-        break;
-      }
-    if (!replaced) out += utf8[i++];
+    const Utf8Character character = utf8CharacterAt(utf8, i);
+    const std::string_view bytes = utf8.substr(i, std::max<std::size_t>(character.length, 1));
+    const char32_t c = character.codePoint;
+    i += bytes.size();
+    if (character.length == 0)  // no valid UTF-8: the book name refuses it
+      out += bytes;
+    else if (isOtherSpace(c))
+      out += ' ';
+    else if (std::find(std::begin(kDashes), std::end(kDashes), c) != std::end(kDashes))
+      out += '-';
+    else if (!isFormatCharacter(c))
+      out += bytes;
   }
   return out;
 }

@@ -11,7 +11,9 @@
 //     and "1,3" as chapter 1, verse 3;
 //   - a book alone is the whole book.
 // Blanks may stand anywhere between the parts or be left out ("1Кор13,4"),
-// a dash may be an en or em dash, and one full stop may end a reference.
+// any Unicode space counts as a blank, a dash may be an en or em dash, and
+// one full stop may end a reference. Format characters (zero-width spaces,
+// direction marks, the soft hyphen) are not read.
 // References are separated by ";"; one that begins with its numbers keeps
 // the book of the one before it.
 #include <optional>

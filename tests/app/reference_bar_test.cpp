@@ -152,6 +152,7 @@ TEST_F(ReferenceBarTest, AReferenceNotGoneToSaysWhyAndChangesNothingElse) {
       {"Јн 3,", "Глава и стихови у „Јн 3,“ се не могу прочитати (нпр. 3,16  3,16-18  3,16.18)."},
       {"Јн 3,99", "Библиотека нема стих Јован 3,99 („Јн 3,99“)."},
       {"Мт 5", "Библиотека нема главу Матеј 5 („Мт 5“)."},
+      {"Јн\u3164 3,16", "Књига „Јн<U+3164>“ није позната."},  // a filler, which shows nothing
   };
   for (const auto& [reference, reason] : cases) {
     openBar();
@@ -163,6 +164,12 @@ TEST_F(ReferenceBarTest, AReferenceNotGoneToSaysWhyAndChangesNothingElse) {
     EXPECT_EQ(listLines(), list) << reference;
     EXPECT_FALSE(inReader()) << reference;
   }
+}
+
+TEST_F(ReferenceBarTest, AFormatCharacterTypedOrPastedIsNotRead) {
+  goTo(QStringLiteral("Јн\u200B 3,\u200F17"));
+  EXPECT_TRUE(inReader());
+  EXPECT_EQ(markedVerses(), QStringList({"17. Јер Бог не посла Сина."}));
 }
 
 TEST_F(ReferenceBarTest, BookNamesAreOfferedInTheScriptTyped) {

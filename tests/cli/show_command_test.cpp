@@ -82,6 +82,9 @@ TEST_F(ShowCommand, AReferenceThatCannotBeReadIsAUsageErrorThatTouchesNothing) {
       {{"3,16"}, "the reference '3,16' names no book"},
       {{";"}, "no reference given"},
       {{}, "give at least one REFERENCE"},
+      // Characters that show nothing are written out.
+      {{"Јн\u3164 3,16"}, "'Јн<U+3164>' in 'Јн<U+3164> 3,16' is not the name of a book"},
+      {{"Јн 3,16\u2800"}, "the chapter and verses in 'Јн 3,16<U+2800>' cannot be read"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"--output", out.string()};
@@ -93,6 +96,17 @@ TEST_F(ShowCommand, AReferenceThatCannotBeReadIsAUsageErrorThatTouchesNothing) {
   }
   EXPECT_EQ(fileBytes(out.string()), "old result");
   EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"result.txt"});
+}
+
+TEST_F(ShowCommand, FormatCharactersAndOtherSpacesInAReferenceAreNotRead) {
+  const ProcessResult plain = show({"Јн 3,16"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  // A zero-width space, a right-to-left mark, a soft hyphen, a byte order mark, an em space.
+  for (const char* reference : {"Јн\u200B 3,16", "\u200FЈн 3,16", "Јн 3,1\u00AD6", "\uFEFFЈн\u2003 3,16"}) {
+    const ProcessResult shown = show({reference});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, plain.out) << reference;
+  }
 }
 
 TEST_F(ShowCommand, AVerseTheLibraryLacksPrintsNothingAndTouchesNothing) {

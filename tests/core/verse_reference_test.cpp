@@ -96,6 +96,15 @@ TEST(VerseReference, ASemicolonSeparatesReferencesAndABooklessOneKeepsTheBookBef
             (Spans{{kJohn, 3, 16, 16}, {kJohn, 3, 18, 18}, {kJohn, 4, 2, 2}, {kJohn, 4, 5, 5}}));
 }
 
+TEST(VerseReference, FormatCharactersAreNotReadAndOtherSpacesAreBlanks) {
+  // Zero-width space, right-to-left mark, soft hyphen, byte order mark,
+  // directional embedding and its end, word joiner; no-break, em and
+  // ideographic space.
+  for (const char* text : {"Јн\u200B 3,16", "\u200FЈн 3,16", "Јн 3,1\u00AD6", "\uFEFFЈн 3,16", "\u202AЈн 3,16\u202C",
+                           "Ј\u2060н 3,16", "Јн\u00A03,16", "Јн\u20033,16", "Јн 3,\u300016"})
+    EXPECT_EQ(spansOf(text), (Spans{{kJohn, 3, 16, 16}})) << text;
+}
+
 TEST(VerseReference, WhatCannotBeReadSaysWhy) {
   struct Case {
     const char* text;
