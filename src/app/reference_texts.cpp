@@ -31,6 +31,11 @@ QString referenceErrorText(const ReferenceError& error) {
     case ReferenceError::Kind::AmbiguousBook:
       return QStringLiteral("%1 може бити %2 или %3; упишите више слова.")
           .arg(quoted(error.word), bookName(error.rows[0]), bookName(error.rows[1]));
+    case ReferenceError::Kind::TooManySpans:
+      return QStringLiteral("Reference navode vise od %1 glava i nizova stihova, vise nego sto staje u %2 redova "
+                            "liste; navedite manje.")
+          .arg(kMostSpans)
+          .arg(kMaxResultLines);
     case ReferenceError::Kind::BadNumbers:
       break;
   }

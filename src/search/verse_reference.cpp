@@ -64,11 +64,12 @@ std::size_t bookNameEnd(std::string_view reference) {
   return i;
 }
 
-// Reads the numbers after a book name (blanks taken out) into spans.
+// Reads the numbers after a book name (blanks taken out) into spans, room
+// of them at most.
 class NumberReader {
  public:
-  NumberReader(std::string_view numbers, int row, std::vector<VerseSpan>& spans)
-      : text_(numbers), row_(row), spans_(spans) {
+  NumberReader(std::string_view numbers, int row, std::vector<VerseSpan>& spans, std::size_t room)
+      : text_(numbers), row_(row), spans_(spans), room_(room) {
     // A reference with a colon writes "3:16,18"; otherwise "3,16.18".
     const bool colonStyle = numbers.find(':') != std::string_view::npos;
     chapterMark_ = colonStyle ? ':' : ',';
@@ -97,6 +98,9 @@ class NumberReader {
     }
     return take(chapterMark_) && verses(*first);
   }
+
+  // Whether the numbers name more spans than there was room for.
+  bool overflowed() const { return overflowed_; }
 
  private:
   // Verses and ranges of a chapter separated by the list mark; a range may
@@ -144,12 +148,19 @@ class NumberReader {
     return true;
   }
 
-  void add(int chapter, int first, int last) { spans_.push_back({row_, chapter, first, last}); }
+  void add(int chapter, int first, int last) {
+    if (spans_.size() == room_)
+      overflowed_ = true;
+    else
+      spans_.push_back({row_, chapter, first, last});
+  }
 
   std::string_view text_;
   std::size_t at_ = 0;
   int row_;
   std::vector<VerseSpan>& spans_;
+  std::size_t room_;
+  bool overflowed_ = false;
   char chapterMark_;
   char listMark_;
 };
@@ -175,6 +186,7 @@ ReferenceReading readReferences(std::string_view utf8) {
     return reading;
   };
   int row = -1;  // the book of the reference before
+  std::size_t spans = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(';', start), text.size());
@@ -195,8 +207,12 @@ ReferenceReading readReferences(std::string_view utf8) {
       return fail({ReferenceError::Kind::MissingBook, std::string(reference), {}, {-1, -1}});
     }
     VerseReference read{std::string(reference), {}};
-    if (!NumberReader(numbersOf(reference.substr(nameEnd)), row, read.spans).read())
-      return fail({ReferenceError::Kind::BadNumbers, std::string(reference), {}, {row, -1}});
+    const std::string numbersText = numbersOf(reference.substr(nameEnd));
+    NumberReader numbers(numbersText, row, read.spans, kMostSpans - spans);
+    if (!numbers.read()) return fail({ReferenceError::Kind::BadNumbers, std::string(reference), {}, {row, -1}});
+    if (numbers.overflowed())
+      return fail({ReferenceError::Kind::TooManySpans, std::string(reference), {}, {row, -1}});
+    spans += read.spans.size();
     reading.references.push_back(std::move(read));
   }
   if (reading.references.empty()) return fail({ReferenceError::Kind::Empty, {}, {}, {-1, -1}});

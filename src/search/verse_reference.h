@@ -21,10 +21,16 @@
 #include <string_view>
 #include <vector>
 
+#include "search/result_limit.h"
+
 namespace biblija {
 
 // A span's last verse when it runs to the end of its chapter.
 inline constexpr int kChapterEnd = 1000;
+
+// The most spans a text may name. Each span lists one verse at least, so
+// more would take the list past kMaxResultLines whatever their verses.
+inline constexpr int kMostSpans = kMaxResultLines / kFewestHitLines;
 
 // Verses firstVerse..lastVerse of one chapter.
 struct VerseSpan {
@@ -50,6 +56,7 @@ struct ReferenceError {
     UnknownBook,    // word is no book's name; rows[0]: the nearest book, or -1
     AmbiguousBook,  // word may name either of rows[0] and rows[1]
     BadNumbers,     // the numbers after the book are not a chapter and verses
+    TooManySpans,   // the text names more than kMostSpans spans; reference: the one past them
   };
   Kind kind;
   std::string reference;  // the reference that could not be read

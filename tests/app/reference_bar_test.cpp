@@ -172,6 +172,33 @@ TEST_F(ReferenceBarTest, AFormatCharacterTypedOrPastedIsNotRead) {
   EXPECT_EQ(markedVerses(), QStringList({"17. Јер Бог не посла Сина."}));
 }
 
+TEST_F(ReferenceBarTest, AListPastTheResultLinesStopsAsASearchDoesAndALongerOneIsRefused) {
+  const auto paste = [this](const QString& text) {
+    openBar();
+    field().clear();
+    field().insert(text);
+    QTest::keyClick(&field(), Qt::Key_Return);
+  };
+  // 9000 characters naming 450,000 chapters: refused before a page is read.
+  paste(QStringLiteral("Пс;").repeated(3000));
+  const QString refusal = QStringLiteral(
+      "Reference navode vise od 16350 glava i nizova stihova, vise nego sto staje u 32700 redova liste; navedite "
+      "manje.");
+  EXPECT_EQ(control<QLabel>("ReferenceMessage1")->text(), refusal);
+  EXPECT_EQ(status(), refusal);
+  EXPECT_TRUE(listLines().isEmpty());
+
+  // 11,200 verses of three lines: the list stops after the one that takes it past 32700.
+  paste(QStringLiteral("Јн 3,15-18;").repeated(2800));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
+  EXPECT_EQ(messages.shown[0].text, "Previse pronadjenih podataka po zadatom kriterijumu !");
+  const QStringList lines = listLines();
+  EXPECT_EQ(lines.size(), 32703);
+  EXPECT_EQ(lines[32701], kIndent + "Свето Јеванђеље по Јовану, глава 3, 15.");  // verse 10901
+  EXPECT_TRUE(control("Panel1")->isVisible());
+}
+
 TEST_F(ReferenceBarTest, BookNamesAreOfferedInTheScriptTyped) {
   const auto offered = [this] {
     QStringList names;

@@ -117,13 +117,8 @@ TEST_F(SearchCommand, ExitStatusTellsFileAndUsageErrors) {
 }
 
 TEST(SearchCommandLimit, StopsWithExitThreeAfterTooManyResults) {
-  // 150 chapters of 80 verses: 12000 one-line hits of three result lines each.
-  std::string tsv;
-  for (int chapter = 1; chapter <= 150; ++chapter)
-    for (int verse = 1; verse <= 80; ++verse)
-      tsv += "19\t" + std::to_string(chapter) + "\t" + std::to_string(verse) + "\tХвалите Господа.\n";
   const TempDir dir;
-  const auto file = dir.write("psalms.tsv", tsv);
+  const auto file = dir.write("psalms.tsv", manyPsalmsTsv());
   const std::string library = (dir.path() / "Biblija").string();
   ASSERT_EQ(runBiblija({"build", "--from-tsv", file.string(), "--output", library}).status, 0);
 

@@ -105,6 +105,21 @@ TEST(VerseReference, FormatCharactersAreNotReadAndOtherSpacesAreBlanks) {
     EXPECT_EQ(spansOf(text), (Spans{{kJohn, 3, 16, 16}})) << text;
 }
 
+TEST(VerseReference, MoreSpansThanTheResultLinesCanHoldAreRefusedAsTheyAreRead) {
+  std::string psalms;  // 108 times 150 chapters: 16200 spans
+  for (int k = 0; k < 108; ++k) psalms += "Пс;";
+  EXPECT_EQ(spansOf(psalms + "Пс 1,1-150,2").size(), std::size_t(kMostSpans));
+  std::string verses = "Јн 3,16";  // a span for each verse
+  for (int k = 0; k < 100000; ++k) verses += ".16";
+  for (const std::string& text : {psalms + "Пс 1,1-151,2", psalms + "Пс; Јн 3,16", verses}) {
+    const ReferenceReading reading = readReferences(text);
+    ASSERT_TRUE(reading.error) << text.size();
+    EXPECT_EQ(reading.error->kind, Kind::TooManySpans);
+    EXPECT_TRUE(reading.references.empty());
+    EXPECT_TRUE(text.ends_with(reading.error->reference)) << reading.error->reference;  // the one past the bound
+  }
+}
+
 TEST(VerseReference, WhatCannotBeReadSaysWhy) {
   struct Case {
     const char* text;
