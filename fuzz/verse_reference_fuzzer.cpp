@@ -25,6 +25,7 @@ void checkReading(const ReferenceReading& reading) {
     for (int row : reading.error->rows) fuzzCheck(row >= -1 && row < kBookCount, "error rows");
     return;
   }
+  fuzzCheck(allSpans(reading).size() <= std::size_t(kMostSpans), "no more spans than the result lines hold");
   for (const VerseReference& reference : reading.references) {
     fuzzCheck(!reference.spans.empty(), "every reference names verses");
     for (const VerseSpan& span : reference.spans) {

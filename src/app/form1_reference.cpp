@@ -81,14 +81,15 @@ void TForm1::GoToReference(const QString& text) {
     Panel2->WebBrowser1->setFocus(Qt::OtherFocusReason);
     return;
   }
-  // The verses become the result list, as a search's hits.
+  // The verses become the result list, as a search's hits, and stop as they do.
   WindowSearchSink sink = Panel1->searchSink();
-  Session.showListing(listing.verses, Panel1->ListBox1->charactersPerLine(), sink);
+  const SearchOutcome shown = Session.showListing(listing.verses, Panel1->ListBox1->charactersPerLine(), sink);
   sink.finish();
   Panel2->WebBrowser1->setMatchQuery({});
   LoadIdleMovie();
   ShowMode(Panel1);
   Panel1->ListBox1->setFocus(Qt::OtherFocusReason);
+  if (shown.status != SearchOutcome::Status::Completed) showErrorMessage(this, QString::fromStdString(shown.message));
 }
 
 void TForm1::sayWhyNotFound(const QString& reason) {

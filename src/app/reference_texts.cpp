@@ -1,12 +1,14 @@
 #include "app/reference_texts.h"
 
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija {
 namespace {
 
+// What was typed, with what would not show written out.
 QString quoted(const std::string& utf8) {
-  return QStringLiteral("„") + QString::fromStdString(utf8) + QStringLiteral("“");
+  return QStringLiteral("„") + QString::fromStdString(withInvisiblesShown(utf8)) + QStringLiteral("“");
 }
 
 QString bookName(int row) {
@@ -29,6 +31,11 @@ QString referenceErrorText(const ReferenceError& error) {
     case ReferenceError::Kind::AmbiguousBook:
       return QStringLiteral("%1 може бити %2 или %3; упишите више слова.")
           .arg(quoted(error.word), bookName(error.rows[0]), bookName(error.rows[1]));
+    case ReferenceError::Kind::TooManySpans:
+      return QStringLiteral("Reference navode vise od %1 glava i nizova stihova, vise nego sto staje u %2 redova "
+                            "liste; navedite manje.")
+          .arg(kMostSpans)
+          .arg(kMaxResultLines);
     case ReferenceError::Kind::BadNumbers:
       break;
   }

@@ -1,15 +1,13 @@
 #include "cli/book_list.h"
 
-#include <charconv>
+#include "cli/command_line.h"
 
 namespace biblija::cli {
 namespace {
 
 std::optional<int> bookNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kBookCount) return std::nullopt;
+  const std::optional<int> value = wholeNumber(text);
+  if (!value || *value < 1 || *value > kBookCount) return std::nullopt;
   return value;
 }
 

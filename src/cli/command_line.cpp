@@ -1,8 +1,7 @@
 #include "cli/command_line.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 #include "builder/message_text.h"
 
@@ -19,13 +18,20 @@ int usageShown(const char* usage) {
   return kExitOk;
 }
 
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const char* const end = text.data() + text.size();
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 int parseWidth(const std::string& text) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || value < 0 || value > 1000000)
+  const std::optional<int> value = wholeNumber(text);
+  if (!value || *value > 1000000)
     throw UsageError{"--width takes a whole number of characters, not '" + builder::shownField(text) + "'"};
-  return int(value);
+  return *value;
 }
 
 }  // namespace biblija::cli

@@ -1,6 +1,8 @@
 #pragma once
 // What the sub-commands share in reading their arguments.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/commands.h"
 
@@ -31,6 +33,10 @@ int runCommand(const Arguments& args, const char* command, const char* usage, Pa
   if (options.help) return usageShown(usage);
   return run(options);
 }
+
+// A number of the command line: digits alone (no blank, no sign) whose value
+// an int holds; nullopt for anything else.
+std::optional<int> wholeNumber(std::string_view text);
 
 // The value of --width: a whole number of characters from 0 to 1,000,000.
 // Throws UsageError.

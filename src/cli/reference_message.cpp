@@ -2,13 +2,15 @@
 
 #include "builder/message_text.h"
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija::cli {
 namespace {
 
 using builder::shownField;
 
-std::string quoted(const std::string& text) { return "'" + shownField(text) + "'"; }
+// What was typed, with what would not show written out.
+std::string quoted(const std::string& text) { return "'" + shownField(withInvisiblesShown(text)) + "'"; }
 
 std::string bookName(int row) { return std::string(bookNames(row).front()); }
 
@@ -27,6 +29,10 @@ std::string referenceErrorMessage(const ReferenceError& error) {
     case ReferenceError::Kind::AmbiguousBook:
       return quoted(error.word) + in + " may mean " + bookName(error.rows[0]) + " or " + bookName(error.rows[1]) +
              "; write more of the name";
+    case ReferenceError::Kind::TooManySpans:
+      return "the references name more than " + std::to_string(kMostSpans) +
+             " chapters and spans of verses, more than the " + std::to_string(kMaxResultLines) +
+             " lines of verses shown can hold; the one past them is " + quoted(error.reference);
     case ReferenceError::Kind::BadNumbers:
       break;
   }

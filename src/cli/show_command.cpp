@@ -48,9 +48,14 @@ constexpr const char* kShowUsage =
     "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"
     "  --help         show this text\n"
     "\n"
+    "The verses stop, as the hits of 'biblija search' do, after the one that takes\n"
+    "them past 32700 lines; references that name more than 16350 chapters and\n"
+    "spans of verses are refused.\n"
+    "\n"
     "Exit status: 0 every verse printed, 1 the library lacks a chapter or verse\n"
-    "named (or cannot be read): nothing is printed, 2 a reference cannot be read\n"
-    "or the command line is wrong.\n";
+    "named (or cannot be read): nothing is printed, 2 a reference cannot be read,\n"
+    "the references name too many, or the command line is wrong, 3 the verses\n"
+    "stopped after 32700 lines.\n";
 
 struct Options {
   std::string library;
@@ -130,9 +135,10 @@ int run(const Options& options) {
     return kExitFileError;
   }
   TerminalSink sink(options.output.has_value(), false);
-  showVerses(listing.verses, options.width, sink);
+  const SearchOutcome shown = showVerses(listing.verses, options.width, sink);
   sink.flush();
   sink.endProgress();
+  // Verses that stopped after too many lines are kept, as a search keeps its hits.
   if (options.output) {
     try {
       writeFileAtomically(*options.output, sink.saved());
@@ -140,6 +146,10 @@ int run(const Options& options) {
       printMessage(stderr, "biblija show", error.what());
       return kExitFileError;
     }
+  }
+  if (shown.status == SearchOutcome::Status::TooManyResults) {
+    std::fprintf(stderr, "%s\n", shown.message.c_str());
+    return kExitTooManyResults;
   }
   return kExitOk;
 }

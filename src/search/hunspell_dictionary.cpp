@@ -18,13 +18,41 @@ namespace {
 // Debian's Serbian dictionary takes under 7 MB.
 constexpr std::size_t kMaxDictionaryFileSize = std::size_t(64) << 20;
 
+// Bounds far above what Debian's Serbian dictionary holds: 37,521 lines of
+// affixes with 2 prefix rules; 251,549 entries of at most 2 flags, at most 4
+// of one stem; 1,036 rules tried on one word form at most (see
+// mostRulesTried). A lookup's work grows with the prefix rules, the rules
+// tried and the entries of a stem, the memory with the lines: a dictionary
+// past a bound is refused as it is read, before any lookup.
+constexpr std::size_t kMostAffixLines = 400'000;
+constexpr std::size_t kMostPrefixRules = 64;
+constexpr std::size_t kMostRulesTried = 5'000;
+constexpr std::size_t kMostEntries = 2'000'000;
+constexpr std::size_t kMostFlags = 32;  // of one entry
+constexpr std::size_t kMostEntriesOfOneStem = 64;
+
+[[noreturn]] void refuse(const fs::path& file, std::size_t bound, std::string_view what) {
+  throw std::runtime_error(file.string() + " holds more than " + std::to_string(bound) + " " + std::string(what) +
+                           ", more than a Serbian dictionary does");
+}
+
+// At least the number of lines that splitLines finds in text.
+std::size_t linesIn(std::string_view text) {
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    breaks += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+  return breaks + 1;
+}
+
 // The file's lines without the blanks at their ends; read only as a regular
-// file of a bounded size.
-std::vector<std::string> linesOf(const fs::path& file) {
+// file of a bounded size, of mostLines lines at most.
+std::vector<std::string> linesOf(const fs::path& file, std::size_t mostLines) {
   std::string buffer;
   std::vector<std::string_view> views;
   try {
-    splitLines(readWholeFile(file, buffer, kMaxDictionaryFileSize), views);
+    const std::string_view text = readWholeFile(file, buffer, kMaxDictionaryFileSize);
+    if (linesIn(text) > mostLines) refuse(file, mostLines, "lines");
+    splitLines(text, views);
   } catch (const LibraryError& error) {
     throw std::runtime_error(error.what());
   }
@@ -58,6 +86,26 @@ std::optional<std::string> affixText(std::string_view field) {
   return utf8ToCp1251(field);
 }
 
+// The most rules that a lookup of one word form tries (see readings): the
+// suffix rules that add an ending of the form, and as many again for each
+// prefix rule whose text begins the form. The texts that rules add to one
+// form nest, so the longest of them counts the others.
+std::size_t mostRulesTried(const std::unordered_map<std::string, std::size_t>& suffixesAdding,
+                           const std::vector<HunspellDictionary::Affix>& prefixes) {
+  std::size_t suffixes = 0;
+  for (const auto& [add, rules] : suffixesAdding) {
+    std::size_t tried = 0;
+    for (std::size_t k = 0; k <= add.size(); ++k)
+      if (const auto ending = suffixesAdding.find(add.substr(k)); ending != suffixesAdding.end()) tried += ending->second;
+    suffixes = std::max(suffixes, tried);
+  }
+  std::size_t prefixesOfOneForm = 0;
+  for (const HunspellDictionary::Affix& longest : prefixes)
+    prefixesOfOneForm = std::max(prefixesOfOneForm, std::size_t(std::count_if(prefixes.begin(), prefixes.end(),
+                                 [&](const HunspellDictionary::Affix& p) { return longest.add.starts_with(p.add); })));
+  return (1 + prefixesOfOneForm) * suffixes;
+}
+
 bool hasFlag(const HunspellDictionary::Entry& entry, std::uint32_t flag) {
   return std::binary_search(entry.flags.begin(), entry.flags.end(), flag);
 }
@@ -70,7 +118,8 @@ HunspellDictionary::HunspellDictionary(const fs::path& aff, const fs::path& dic)
 }
 
 void HunspellDictionary::readAffixes(const fs::path& aff) {
-  const std::vector<std::string> lines = linesOf(aff);
+  const std::vector<std::string> lines = linesOf(aff, kMostAffixLines);
+  std::unordered_map<std::string, std::size_t> suffixesAdding;  // how many rules add each text
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> fields = fieldsOf(lines[i]);
     if (fields.size() >= 2 && fields[0] == "SET" && fields[1] != "UTF-8")
@@ -92,17 +141,21 @@ void HunspellDictionary::readAffixes(const fs::path& aff) {
       if (!strip || !add) continue;
       Affix affix{*flag, *strip, *add, fields[2] == "Y"};
       if (suffix) {
+        ++suffixesAdding[affix.add];
         suffixesByAdd_[affix.add][affix.strip].push_back(std::int32_t(suffixes_.size()));
         suffixes_.push_back(std::move(affix));
       } else {
+        if (prefixes_.size() == kMostPrefixRules) refuse(aff, kMostPrefixRules, "prefix rules");
         prefixes_.push_back(std::move(affix));
       }
     }
   }
+  if (mostRulesTried(suffixesAdding, prefixes_) > kMostRulesTried)
+    refuse(aff, kMostRulesTried, "affix rules to try on one word form");
 }
 
 void HunspellDictionary::readEntries(const fs::path& dic) {
-  const std::vector<std::string> lines = linesOf(dic);
+  const std::vector<std::string> lines = linesOf(dic, kMostEntries + 1);
   entries_.reserve(lines.size());
   for (std::size_t i = 1; i < lines.size(); ++i) {  // the first line is the count
     std::string_view line = lines[i];
@@ -113,6 +166,8 @@ void HunspellDictionary::readEntries(const fs::path& dic) {
     Entry entry{*stem, {}};
     if (slash != std::string_view::npos) {
       std::string_view flags = line.substr(slash + 1);
+      if (std::size_t(std::count(flags.begin(), flags.end(), ',')) >= kMostFlags)
+        refuse(dic, kMostFlags, "flags on one entry");
       while (!flags.empty()) {
         const std::size_t comma = flags.find(',');
         if (const auto flag = number(flags.substr(0, comma))) entry.flags.push_back(*flag);
@@ -120,9 +175,13 @@ void HunspellDictionary::readEntries(const fs::path& dic) {
       }
       std::sort(entry.flags.begin(), entry.flags.end());
     }
-    entriesByStem_[entry.stem].push_back(std::uint32_t(entries_.size()));
+    std::vector<std::uint32_t>& ofStem = entriesByStem_[entry.stem];
+    if (ofStem.size() == kMostEntriesOfOneStem) refuse(dic, kMostEntriesOfOneStem, "entries of one stem");
+    ofStem.push_back(std::uint32_t(entries_.size()));
     entries_.push_back(std::move(entry));
   }
+  for (const auto& [stem, indices] : entriesByStem_) stems_.push_back(stem);
+  std::sort(stems_.begin(), stems_.end());
 }
 
 void HunspellDictionary::addReadingsOf(std::string_view base, std::int32_t prefix, std::vector<Reading>& out) const {
@@ -138,12 +197,28 @@ void HunspellDictionary::addReadingsOf(std::string_view base, std::int32_t prefi
     }
   };
   addEntries(std::string(base), -1);
+  std::string stem;  // one buffer for every stem tried
   for (std::size_t k = 0; k <= base.size(); ++k) {
     const auto byStrip = suffixesByAdd_.find(std::string(base.substr(base.size() - k)));
     if (byStrip == suffixesByAdd_.end()) continue;
     const std::string_view kept = base.substr(0, base.size() - k);
-    for (const auto& [strip, rules] : byStrip->second) {
-      const std::string stem = std::string(kept) + strip;
+    const auto& strips = byStrip->second;
+    // Where fewer stems begin with kept than rules strip texts for the
+    // ending (kept is most of a word: there are few), the stems are tried:
+    // many rules that add one text then cost a form no more.
+    const auto first = std::lower_bound(stems_.begin(), stems_.end(), kept);
+    auto last = first;
+    while (last != stems_.end() && last->starts_with(kept) && std::size_t(last - first) <= strips.size()) ++last;
+    if (std::size_t(last - first) <= strips.size()) {
+      for (auto s = first; s != last; ++s)
+        if (const auto rules = strips.find(std::string(s->substr(kept.size()))); rules != strips.end()) {
+          stem.assign(*s);
+          for (const std::int32_t rule : rules->second) addEntries(stem, rule);
+        }
+      continue;
+    }
+    for (const auto& [strip, rules] : strips) {
+      stem.assign(kept).append(strip);
       if (!entriesByStem_.contains(stem)) continue;
       for (const std::int32_t rule : rules) addEntries(stem, rule);
     }

@@ -17,8 +17,13 @@ namespace biblija {
 
 class HunspellDictionary {
  public:
-  // Reads the pair; throws std::runtime_error naming the file on failure.
+  // Reads the pair; throws std::runtime_error naming the file on failure,
+  // and for a dictionary that holds far more than a Serbian one (lines,
+  // prefix rules, affix rules to try on one word form, entries of one stem,
+  // flags of one entry), which would make the lookups slow.
   HunspellDictionary(const std::filesystem::path& aff, const std::filesystem::path& dic);
+  HunspellDictionary(const HunspellDictionary&) = delete;  // stems_ points into entriesByStem_
+  HunspellDictionary& operator=(const HunspellDictionary&) = delete;
 
   struct Entry {
     std::string stem;
@@ -56,6 +61,7 @@ class HunspellDictionary {
 
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::vector<std::uint32_t>> entriesByStem_;
+  std::vector<std::string_view> stems_;  // the keys of entriesByStem_, sorted
   std::vector<Affix> suffixes_;
   std::vector<Affix> prefixes_;
   // Suffix rules by the text they add, then by what they strip.

@@ -52,16 +52,27 @@ fs::path bookFolder(const fs::path& library, int row) {
   return findIgnoringCase(library, name).value_or(library / name);
 }
 
-// The library's folders and the dictionary's files as they stand. A page
-// added, removed or replaced changes its folder's time, and a library built
-// anew is a new folder; a search reads the fingerprint every time, so it
-// looks at folders, not at each page.
+// The pages of a book folder; none when there is no such folder.
+std::vector<fs::path> pagesIn(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return {};
+  return listPageFiles(folder).pages;
+}
+
+// The library's folders and pages and the dictionary's files as they stand.
+// A page rewritten in place leaves its folder's time as it was, so every
+// page counts with its size and time: a stat each (about 1,200 for a Bible),
+// no page read, for the search reads the fingerprint every time.
 std::string sourcesFingerprint(const fs::path& library, const DictionaryFiles& dictionary) {
   Fingerprint f;
   f.addStat(dictionary.aff);
   f.addStat(dictionary.dic);
   f.addStat(library);
-  for (int row = 0; row < kBookCount; ++row) f.addStat(bookFolder(library, row));
+  for (int row = 0; row < kBookCount; ++row) {
+    const fs::path folder = bookFolder(library, row);
+    f.addStat(folder);
+    for (const fs::path& page : pagesIn(folder)) f.addStat(page);
+  }
   return f.hex();
 }
 
@@ -71,10 +82,7 @@ std::vector<std::string> libraryWords(const fs::path& library) {
   std::string buffer;
   std::vector<std::string_view> lines;
   for (int row = 0; row < kBookCount; ++row) {
-    std::error_code error;
-    const fs::path folder = bookFolder(library, row);
-    if (!fs::is_directory(folder, error)) continue;
-    for (const fs::path& page : listPageFiles(folder).pages) {
+    for (const fs::path& page : pagesIn(bookFolder(library, row))) {
       splitLines(readFile(page, buffer), lines);
       const LineRange searched = searchedLines(lines.size());
       for (std::size_t k = searched.first; k < searched.end; ++k) {

@@ -6,13 +6,10 @@
 
 #include "library/catalogue.h"
 #include "search/query.h"
+#include "search/result_limit.h"
 #include "search/search_sink.h"
 
 namespace biblija {
-
-inline constexpr int kMaxResultLines = 32700;
-inline constexpr std::string_view kTooManyResultsMessage =
-    "Previse pronadjenih podataka po zadatom kriterijumu !";
 
 struct SearchOutcome {
   enum class Status {

@@ -14,21 +14,16 @@ SearchOutcome SearchSession::request(const std::filesystem::path& libraryFolder,
   return outcome;
 }
 
-void SearchSession::showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink) {
-  showVerses(verses, wrapWidth, sink);
+SearchOutcome SearchSession::showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink) {
+  SearchOutcome outcome = showVerses(verses, wrapWidth, sink);
   shown_ = std::move(verses);
   criteriaChanged_ = true;
+  return outcome;
 }
 
 SearchOutcome SearchSession::repeatShown(const std::filesystem::path& libraryFolder, int wrapWidth,
                                          SearchSink& sink) {
-  if (const auto* listing = std::get_if<std::vector<ListedVerse>>(&shown_)) {
-    SearchOutcome outcome;
-    outcome.status = SearchOutcome::Status::Completed;
-    outcome.hits = int(listing->size());
-    showVerses(*listing, wrapWidth, sink);
-    return outcome;
-  }
+  if (const auto* listing = std::get_if<std::vector<ListedVerse>>(&shown_)) return showVerses(*listing, wrapWidth, sink);
   if (const auto* search = std::get_if<Run>(&shown_)) {
     const Run again = *search;
     return run(libraryFolder, again.checks, again.query, wrapWidth, sink);

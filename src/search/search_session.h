@@ -30,7 +30,7 @@ class SearchSession {
   // Shows verses that references named as the list's lines, as a search
   // shows its hits (see showVerses). The next request searches even with
   // the same words, since the list no longer shows their hits.
-  void showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink);
+  SearchOutcome showListing(std::vector<ListedVerse> verses, int wrapWidth, SearchSink& sink);
 
   // Shows the lines the list shows once more, wrapped to another width (the
   // list's letters changed size): the search runs again with its own query

@@ -10,6 +10,12 @@
 namespace fs = std::filesystem;
 
 namespace biblija {
+namespace {
+
+// Verses enough to take the list past kMaxResultLines whatever their texts.
+constexpr std::size_t kMostListedVerses = kMaxResultLines / kFewestHitLines + 1;
+
+}  // namespace
 
 VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseReference>& references) {
   VerseListing listing;
@@ -37,6 +43,7 @@ VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseRe
           first = first || verse == span.firstVerse;
           last = last || verse == span.lastVerse;
           listing.verses.push_back({span.row, span.chapter, verse, std::string(line)});
+          if (listing.verses.size() == kMostListedVerses) return listing;
         }
         if (!first || !last)
           return missing(VerseListing::Status::MissingVerse, reference, span, first ? span.lastVerse : span.firstVerse);
@@ -49,17 +56,23 @@ VerseListing findVerses(const fs::path& libraryFolder, const std::vector<VerseRe
   return listing;
 }
 
-int showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink& sink) {
+SearchOutcome showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink& sink) {
   sink.listCleared();
+  SearchOutcome outcome;
   int lines = 0;
-  int hits = 0;
   for (const ListedVerse& verse : verses) {
     lines += appendHitLines(verse.line, verse.row, verse.chapter, wrapWidth, {}, sink);
-    sink.hitAdded(++hits);
-    sink.pageDone(int(hits * 100 / verses.size()), hits);
+    sink.hitAdded(++outcome.hits);
+    if (lines > kMaxResultLines && sink.keepsLines()) {
+      outcome.status = SearchOutcome::Status::TooManyResults;
+      outcome.message = kTooManyResultsMessage;
+      return outcome;
+    }
+    sink.pageDone(int(outcome.hits * 100 / verses.size()), outcome.hits);
   }
   sink.runCompleted(true);
-  return lines;
+  outcome.status = SearchOutcome::Status::Completed;
+  return outcome;
 }
 
 }  // namespace biblija

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "search/search_run.h"
 #include "search/search_sink.h"
 #include "search/verse_reference.h"
 
@@ -38,11 +39,14 @@ struct VerseListing {
 // Reads the verses of every span of the references from the library folder
 // (the one holding the book folders). A span must find its first verse and,
 // unless it runs to its chapter's end, its last. Never throws for what it reads.
+// Once the verses are enough to take the list past kMaxResultLines at any
+// width, where showVerses stops, it reads no further.
 VerseListing findVerses(const std::filesystem::path& libraryFolder, const std::vector<VerseReference>& references);
 
 // Hands the verses to sink as a search run hands its hits: the list cleared,
 // each verse's lines, hit and progress (the share of the verses shown), then
-// the run completed. Returns the lines.
-int showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink& sink);
+// the run completed. Stops as a search does after the verse that takes the
+// kept lines past kMaxResultLines: Completed or TooManyResults.
+SearchOutcome showVerses(const std::vector<ListedVerse>& verses, int wrapWidth, SearchSink& sink);
 
 }  // namespace biblija

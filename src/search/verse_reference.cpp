@@ -1,10 +1,12 @@
 #include "search/verse_reference.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "library/catalogue.h"
+#include "library/cp1251.h"
 #include "search/book_names.h"
+#include "search/invisible_characters.h"
 
 namespace biblija {
 namespace {
@@ -15,33 +17,26 @@ constexpr int kLargestNumber = 999;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The text with the dashes and blanks that word processors put into
-// references as plain ASCII ones.
+// The text as references are read: format characters left out, the other
+// spaces as blanks and the dashes that word processors put into references
+// as ASCII hyphens.
 std::string plainPunctuation(std::string_view utf8) {
-  struct Replacement {
-    std::string_view from;
-    char to;
-  };
-  static constexpr std::array<Replacement, 6> kReplacements{{
-      {"\xE2\x80\x90", '-'},  // hyphen
-      {"\xE2\x80\x91", '-'},  // non-breaking hyphen
-      {"\xE2\x80\x93", '-'},  // en dash
-      {"\xE2\x80\x94", '-'},  // em dash
-      {"\xC2\xA0", ' '},      // no-break space
-      {"\xE2\x80\xAF", ' '},  // narrow no-break space
-  }};
+  static constexpr char32_t kDashes[] = {0x2010, 0x2011, 0x2013, 0x2014};  // hyphens, en and em dash
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    bool replaced = false;
-    for (const Replacement& r : kReplacements)
-      if (utf8.substr(i).starts_with(r.from)) {
-        out += r.to;
-        i += r.from.size();
-        replaced = true;
-        break;
-      }
-    if (!replaced) out += utf8[i++];
+    const Utf8Character character = utf8CharacterAt(utf8, i);
+    const std::string_view bytes = utf8.substr(i, std::max<std::size_t>(character.length, 1));
+    const char32_t c = character.codePoint;
+    i += bytes.size();
+    if (character.length == 0)  // no valid UTF-8: the book name refuses it
+      out += bytes;
+    else if (isOtherSpace(c))
+      out += ' ';
+    else if (std::find(std::begin(kDashes), std::end(kDashes), c) != std::end(kDashes))
+      out += '-';
+    else if (!isFormatCharacter(c))
+      out += bytes;
   }
   return out;
 }
@@ -69,11 +64,12 @@ std::size_t bookNameEnd(std::string_view reference) {
   return i;
 }
 
-// Reads the numbers after a book name (blanks taken out) into spans.
+// Reads the numbers after a book name (blanks taken out) into spans, room
+// of them at most.
 class NumberReader {
  public:
-  NumberReader(std::string_view numbers, int row, std::vector<VerseSpan>& spans)
-      : text_(numbers), row_(row), spans_(spans) {
+  NumberReader(std::string_view numbers, int row, std::vector<VerseSpan>& spans, std::size_t room)
+      : text_(numbers), row_(row), spans_(spans), room_(room) {
     // A reference with a colon writes "3:16,18"; otherwise "3,16.18".
     const bool colonStyle = numbers.find(':') != std::string_view::npos;
     chapterMark_ = colonStyle ? ':' : ',';
@@ -102,6 +98,9 @@ class NumberReader {
     }
     return take(chapterMark_) && verses(*first);
   }
+
+  // Whether the numbers name more spans than there was room for.
+  bool overflowed() const { return overflowed_; }
 
  private:
   // Verses and ranges of a chapter separated by the list mark; a range may
@@ -149,12 +148,19 @@ class NumberReader {
     return true;
   }
 
-  void add(int chapter, int first, int last) { spans_.push_back({row_, chapter, first, last}); }
+  void add(int chapter, int first, int last) {
+    if (spans_.size() == room_)
+      overflowed_ = true;
+    else
+      spans_.push_back({row_, chapter, first, last});
+  }
 
   std::string_view text_;
   std::size_t at_ = 0;
   int row_;
   std::vector<VerseSpan>& spans_;
+  std::size_t room_;
+  bool overflowed_ = false;
   char chapterMark_;
   char listMark_;
 };
@@ -180,6 +186,7 @@ ReferenceReading readReferences(std::string_view utf8) {
     return reading;
   };
   int row = -1;  // the book of the reference before
+  std::size_t spans = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(';', start), text.size());
@@ -200,8 +207,12 @@ ReferenceReading readReferences(std::string_view utf8) {
       return fail({ReferenceError::Kind::MissingBook, std::string(reference), {}, {-1, -1}});
     }
     VerseReference read{std::string(reference), {}};
-    if (!NumberReader(numbersOf(reference.substr(nameEnd)), row, read.spans).read())
-      return fail({ReferenceError::Kind::BadNumbers, std::string(reference), {}, {row, -1}});
+    const std::string numbersText = numbersOf(reference.substr(nameEnd));
+    NumberReader numbers(numbersText, row, read.spans, kMostSpans - spans);
+    if (!numbers.read()) return fail({ReferenceError::Kind::BadNumbers, std::string(reference), {}, {row, -1}});
+    if (numbers.overflowed())
+      return fail({ReferenceError::Kind::TooManySpans, std::string(reference), {}, {row, -1}});
+    spans += read.spans.size();
     reading.references.push_back(std::move(read));
   }
   if (reading.references.empty()) return fail({ReferenceError::Kind::Empty, {}, {}, {-1, -1}});

@@ -11,7 +11,9 @@
 //     and "1,3" as chapter 1, verse 3;
 //   - a book alone is the whole book.
 // Blanks may stand anywhere between the parts or be left out ("1Кор13,4"),
-// a dash may be an en or em dash, and one full stop may end a reference.
+// any Unicode space counts as a blank, a dash may be an en or em dash, and
+// one full stop may end a reference. Format characters (zero-width spaces,
+// direction marks, the soft hyphen) are not read.
 // References are separated by ";"; one that begins with its numbers keeps
 // the book of the one before it.
 #include <optional>
@@ -19,10 +21,16 @@
 #include <string_view>
 #include <vector>
 
+#include "search/result_limit.h"
+
 namespace biblija {
 
 // A span's last verse when it runs to the end of its chapter.
 inline constexpr int kChapterEnd = 1000;
+
+// The most spans a text may name. Each span lists one verse at least, so
+// more would take the list past kMaxResultLines whatever their verses.
+inline constexpr int kMostSpans = kMaxResultLines / kFewestHitLines;
 
 // Verses firstVerse..lastVerse of one chapter.
 struct VerseSpan {
@@ -48,6 +56,7 @@ struct ReferenceError {
     UnknownBook,    // word is no book's name; rows[0]: the nearest book, or -1
     AmbiguousBook,  // word may name either of rows[0] and rows[1]
     BadNumbers,     // the numbers after the book are not a chapter and verses
+    TooManySpans,   // the text names more than kMostSpans spans; reference: the one past them
   };
   Kind kind;
   std::string reference;  // the reference that could not be read

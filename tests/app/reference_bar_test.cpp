@@ -152,6 +152,7 @@ TEST_F(ReferenceBarTest, AReferenceNotGoneToSaysWhyAndChangesNothingElse) {
       {"Јн 3,", "Глава и стихови у „Јн 3,“ се не могу прочитати (нпр. 3,16  3,16-18  3,16.18)."},
       {"Јн 3,99", "Библиотека нема стих Јован 3,99 („Јн 3,99“)."},
       {"Мт 5", "Библиотека нема главу Матеј 5 („Мт 5“)."},
+      {"Јн\u3164 3,16", "Књига „Јн<U+3164>“ није позната."},  // a filler, which shows nothing
   };
   for (const auto& [reference, reason] : cases) {
     openBar();
@@ -163,6 +164,39 @@ TEST_F(ReferenceBarTest, AReferenceNotGoneToSaysWhyAndChangesNothingElse) {
     EXPECT_EQ(listLines(), list) << reference;
     EXPECT_FALSE(inReader()) << reference;
   }
+}
+
+TEST_F(ReferenceBarTest, AFormatCharacterTypedOrPastedIsNotRead) {
+  goTo(QStringLiteral("Јн\u200B 3,\u200F17"));
+  EXPECT_TRUE(inReader());
+  EXPECT_EQ(markedVerses(), QStringList({"17. Јер Бог не посла Сина."}));
+}
+
+TEST_F(ReferenceBarTest, AListPastTheResultLinesStopsAsASearchDoesAndALongerOneIsRefused) {
+  const auto paste = [this](const QString& text) {
+    openBar();
+    field().clear();
+    field().insert(text);
+    QTest::keyClick(&field(), Qt::Key_Return);
+  };
+  // 9000 characters naming 450,000 chapters: refused before a page is read.
+  paste(QStringLiteral("Пс;").repeated(3000));
+  const QString refusal = QStringLiteral(
+      "Reference navode vise od 16350 glava i nizova stihova, vise nego sto staje u 32700 redova liste; navedite "
+      "manje.");
+  EXPECT_EQ(control<QLabel>("ReferenceMessage1")->text(), refusal);
+  EXPECT_EQ(status(), refusal);
+  EXPECT_TRUE(listLines().isEmpty());
+
+  // 11,200 verses of three lines: the list stops after the one that takes it past 32700.
+  paste(QStringLiteral("Јн 3,15-18;").repeated(2800));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageBoxRequest::Kind::Error);
+  EXPECT_EQ(messages.shown[0].text, "Previse pronadjenih podataka po zadatom kriterijumu !");
+  const QStringList lines = listLines();
+  EXPECT_EQ(lines.size(), 32703);
+  EXPECT_EQ(lines[32701], kIndent + "Свето Јеванђеље по Јовану, глава 3, 15.");  // verse 10901
+  EXPECT_TRUE(control("Panel1")->isVisible());
 }
 
 TEST_F(ReferenceBarTest, BookNamesAreOfferedInTheScriptTyped) {

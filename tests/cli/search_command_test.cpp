@@ -107,16 +107,18 @@ TEST_F(SearchCommand, ExitStatusTellsFileAndUsageErrors) {
     EXPECT_EQ(usage.status, 2) << args[0];
     EXPECT_NE(usage.err.find("Usage: biblija search"), std::string::npos) << args[0];
   }
+  // Numbers take no blanks.
+  for (const auto& [option, value] : {std::pair{"--width", " 10"}, {"--width", "\t10"}, {"--width", "1 0"},
+                                      {"--width", "10 "}, {"--books", " 1"}}) {
+    const ProcessResult usage = search({"--must", "небо", option, value});
+    EXPECT_EQ(usage.status, 2) << option << " '" << value << "'";
+    EXPECT_TRUE(contains(usage.err, std::string("biblija search: ") + option + " takes")) << usage.err;
+  }
 }
 
 TEST(SearchCommandLimit, StopsWithExitThreeAfterTooManyResults) {
-  // 150 chapters of 80 verses: 12000 one-line hits of three result lines each.
-  std::string tsv;
-  for (int chapter = 1; chapter <= 150; ++chapter)
-    for (int verse = 1; verse <= 80; ++verse)
-      tsv += "19\t" + std::to_string(chapter) + "\t" + std::to_string(verse) + "\tХвалите Господа.\n";
   const TempDir dir;
-  const auto file = dir.write("psalms.tsv", tsv);
+  const auto file = dir.write("psalms.tsv", manyPsalmsTsv());
   const std::string library = (dir.path() / "Biblija").string();
   ASSERT_EQ(runBiblija({"build", "--from-tsv", file.string(), "--output", library}).status, 0);
 

@@ -11,6 +11,12 @@ namespace fs = std::filesystem;
 namespace biblija::testing {
 namespace {
 
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
 class ShowCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +88,14 @@ TEST_F(ShowCommand, AReferenceThatCannotBeReadIsAUsageErrorThatTouchesNothing) {
       {{"3,16"}, "the reference '3,16' names no book"},
       {{";"}, "no reference given"},
       {{}, "give at least one REFERENCE"},
+      // Characters that show nothing are written out.
+      {{"Јн\u3164 3,16"}, "'Јн<U+3164>' in 'Јн<U+3164> 3,16' is not the name of a book"},
+      {{"Јн 3,16\u2800"}, "the chapter and verses in 'Јн 3,16<U+2800>' cannot be read"},
+      // More chapters and spans than the result lines can hold, refused before a page is read.
+      {{repeated("Пс;", 109) + "Јн 3,16"}, "the references name more than 16350 chapters and spans of verses, more "
+                                             "than the 32700 lines of verses shown can hold; the one past them is "
+                                             "'Јн 3,16'"},
+      {{"Јн 3,16" + repeated(".16", 16350)}, "the references name more than 16350"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"--output", out.string()};
@@ -93,6 +107,17 @@ TEST_F(ShowCommand, AReferenceThatCannotBeReadIsAUsageErrorThatTouchesNothing) {
   }
   EXPECT_EQ(fileBytes(out.string()), "old result");
   EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"result.txt"});
+}
+
+TEST_F(ShowCommand, FormatCharactersAndOtherSpacesInAReferenceAreNotRead) {
+  const ProcessResult plain = show({"Јн 3,16"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  // A zero-width space, a right-to-left mark, a soft hyphen, a byte order mark, an em space.
+  for (const char* reference : {"Јн\u200B 3,16", "\u200FЈн 3,16", "Јн 3,1\u00AD6", "\uFEFFЈн\u2003 3,16"}) {
+    const ProcessResult shown = show({reference});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, plain.out) << reference;
+  }
 }
 
 TEST_F(ShowCommand, AVerseTheLibraryLacksPrintsNothingAndTouchesNothing) {
@@ -115,6 +140,33 @@ TEST_F(ShowCommand, AVerseTheLibraryLacksPrintsNothingAndTouchesNothing) {
   }
   EXPECT_EQ(fileBytes(out.string()), "old result");
   EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"result.txt"});
+}
+
+// As many verses as the search stops at, and far more.
+TEST(ShowCommandLimit, StopsWhereTheSearchStopsAndSaysSoWithMemoryBounded) {
+  const TempDir dir;
+  const std::string library = (dir.path() / "Biblija").string();
+  ASSERT_EQ(runBiblija({"build", "--from-tsv", dir.write("psalms.tsv", manyPsalmsTsv()).string(), "--output", library})
+                .status,
+            0);
+  const std::string searchedFile = (dir.path() / "searched.txt").string();
+  const std::string shownFile = (dir.path() / "shown.txt").string();
+  const ProcessResult searched = runBiblija({"search", "--library", library, "--must", "Господа"});
+  ASSERT_EQ(searched.status, 3);
+  ASSERT_EQ(runBiblija({"search", "--library", library, "--must", "Господа", "--output", searchedFile}).status, 3);
+
+  // The outputs are compared whole (a failure's diff of megabytes would not help).
+  const ProcessResult shown = runBiblija({"show", "--library", library, "Пс; Пс"});
+  EXPECT_EQ(shown.status, 3);
+  EXPECT_EQ(shown.err, "Previse pronadjenih podataka po zadatom kriterijumu !\n");
+  EXPECT_TRUE(shown.out == searched.out) << shown.out.size() << " bytes, not " << searched.out.size();
+  EXPECT_EQ(runBiblija({"show", "--library", library, "--output", shownFile, "Пс; Пс"}).status, 3);
+  EXPECT_TRUE(fileBytes(shownFile) == fileBytes(searchedFile));
+
+  // 100 times the Psalms, 1.2 million verses: the verses past the limit are not read.
+  const ProcessResult many = runBiblijaWithMemoryLimit({"show", "--library", library, repeated("Пс;", 100)}, 128ul << 20);
+  EXPECT_EQ(many.status, 3) << many.err;
+  EXPECT_TRUE(many.out == searched.out) << many.out.size() << " bytes, not " << searched.out.size();
 }
 
 TEST_F(ShowCommand, HelpDescribesTheForms) {

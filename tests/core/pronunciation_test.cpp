@@ -203,6 +203,18 @@ TEST_F(PronunciationStore, MakesThemAgainWhenAPageIsAddedAndWhenTheFileIsDamaged
   EXPECT_TRUE(finds(again, "човек"));
 }
 
+TEST_F(PronunciationStore, MakesThemAgainWhenAPageIsRewrittenInPlace) {
+  ASSERT_TRUE(load().made);
+  const fs::path folder = library() / "01_1MO";
+  const fs::file_time_type folderTime = fs::last_write_time(folder);
+  dir.write("Biblija/01_1MO/011MO001.htm", chapterPage({verseLine(1, "Нега и вјера.")}));
+  ASSERT_EQ(fs::last_write_time(folder), folderTime);  // the page's own file: its folder is as it was
+  const BridgeLoad again = load();
+  EXPECT_TRUE(again.made);
+  EXPECT_EQ(again.distinctWords, 3u);
+  EXPECT_FALSE(load().made);
+}
+
 TEST_F(PronunciationStore, WithoutTheDictionaryThereIsNoBridgeAndTheLooseRuleStays) {
   ::setenv("DICPATH", (dir.path() / "nothing").c_str(), 1);
   const BridgeLoad missing = load();
@@ -218,6 +230,54 @@ TEST_F(PronunciationStore, AnUnreadableDictionaryIsSaid) {
   const BridgeLoad broken = load();
   EXPECT_EQ(broken.status, BridgeLoad::Status::Failed);
   EXPECT_NE(broken.detail.find("sr_RS.aff"), std::string::npos) << broken.detail;
+}
+
+// Lines made by line(k) for k = 0 .. count - 1.
+template <typename Line>
+std::string lines(int count, Line line) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += line(k);
+  return text;
+}
+
+// Dictionaries far past a Serbian one, each in one way, which would make
+// every lookup slow: refused as they are read, from what they hold.
+TEST(HostileDictionary, IsRefusedBeforeAnyLookup) {
+  const std::string head = "SET UTF-8\nFLAG num\n";
+  const std::string entry = "1\nвера/1\n";
+  struct Case {
+    std::string aff, dic, refusal;
+  };
+  const Case cases[] = {
+      {head + lines(20000, [](int k) { return "PFX " + std::to_string(k) + " Y 1\nPFX " + std::to_string(k) + " 0 а\n"; }),
+       entry, "sr_RS.aff holds more than 64 prefix rules"},
+      {head + "SFX 1 Y 5001\n" + lines(5001, [](int) { return "SFX 1 0 а\n"; }), entry,
+       "sr_RS.aff holds more than 5000 affix rules to try on one word form"},
+      {head + std::string(400000, '\n'), entry, "sr_RS.aff holds more than 400000 lines"},
+      {head, "1\nвера/" + lines(32, [](int k) { return std::to_string(k) + ","; }) + "32\n",
+       "sr_RS.dic holds more than 32 flags on one entry"},
+      {head, "65\n" + lines(65, [](int k) { return "вера/" + std::to_string(k) + "\n"; }),
+       "sr_RS.dic holds more than 64 entries of one stem"},
+  };
+  for (const Case& c : cases) {
+    const TempDir dir;
+    try {
+      const HunspellDictionary dictionary(dir.write("sr_RS.aff", c.aff), dir.write("sr_RS.dic", c.dic));
+      ADD_FAILURE() << "read: " << c.refusal;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(PronunciationStore, ADictionaryFarPastASerbianOneIsSaidAndTheLooseRuleStays) {
+  dir.write("dictionary/sr_RS.aff",
+            lines(20000, [](int k) { return "PFX " + std::to_string(k) + " Y 1\nPFX " + std::to_string(k) + " 0 а\n"; }));
+  const BridgeLoad refused = load();
+  EXPECT_EQ(refused.status, BridgeLoad::Status::Failed);
+  EXPECT_NE(refused.detail.find("prefix rules"), std::string::npos) << refused.detail;
+  EXPECT_FALSE(finds(refused, "човек"));
+  EXPECT_TRUE(finds(refused, "covjek"));
 }
 
 // The false friends and the true twins, with Debian's Serbian dictionary.

@@ -44,7 +44,9 @@ class VerseListingTest : public ::testing::Test {
 TEST_F(VerseListingTest, VersesShowAsASearchShowsItsHits) {
   const VerseListing listing = find("Јн 3,16-4,1; Јуд 3");
   ASSERT_EQ(listing.status, Status::Found);
-  EXPECT_EQ(showVerses(listing.verses, 72, sink_), 12);
+  const SearchOutcome shown = showVerses(listing.verses, 72, sink_);
+  EXPECT_EQ(shown.status, SearchOutcome::Status::Completed);
+  EXPECT_EQ(shown.hits, 4);
   EXPECT_EQ(sink_.lines, (Lines{" Јер Бог тако завоље свијет.", kIndent + "Свето Јеванђеље по Јовану, глава 3, 16.", "",
                                 " Јер Бог не посла Сина.", kIndent + "Свето Јеванђеље по Јовану, глава 3, 17.", "",
                                 " А кад дозна Господ.", kIndent + "Свето Јеванђеље по Јовану, глава 4, 1. ", "",
@@ -54,6 +56,26 @@ TEST_F(VerseListingTest, VersesShowAsASearchShowsItsHits) {
   EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{25, 1}, {50, 2}, {75, 3}, {100, 4}}));
   EXPECT_EQ(sink_.clears, 1);
   EXPECT_EQ(sink_.completed, std::vector<bool>{true});
+}
+
+TEST_F(VerseListingTest, StopsAsTheSearchDoesAfterTheVerseThatTakesTheListPastTheResultLines) {
+  std::string chapters;
+  for (int k = 0; k < 9000; ++k) chapters += "Јн 4;";  // 18000 verses of three lines
+  const VerseListing listing = find(chapters.c_str());
+  ASSERT_EQ(listing.status, Status::Found);
+  // Not every verse is read, only enough to pass the bound at any width.
+  EXPECT_LT(listing.verses.size(), 18000u);
+  EXPECT_GT(listing.verses.size() * kFewestHitLines, std::size_t(kMaxResultLines));
+
+  const SearchOutcome shown = showVerses(listing.verses, 72, sink_);
+  EXPECT_EQ(shown.status, SearchOutcome::Status::TooManyResults);
+  EXPECT_EQ(shown.message, kTooManyResultsMessage);
+  EXPECT_EQ(shown.hits, 10901);
+  EXPECT_EQ(sink_.lines.size(), 10901u * 3);  // as many as the search keeps
+  EXPECT_TRUE(sink_.completed.empty());
+  // A sink that only counts takes them all.
+  sink_.keepLines = false;
+  EXPECT_EQ(showVerses(listing.verses, 72, sink_).status, SearchOutcome::Status::Completed);
 }
 
 TEST_F(VerseListingTest, AWholeChapterAndVersesInTheOrderWritten) {

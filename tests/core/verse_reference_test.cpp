@@ -96,6 +96,30 @@ TEST(VerseReference, ASemicolonSeparatesReferencesAndABooklessOneKeepsTheBookBef
             (Spans{{kJohn, 3, 16, 16}, {kJohn, 3, 18, 18}, {kJohn, 4, 2, 2}, {kJohn, 4, 5, 5}}));
 }
 
+TEST(VerseReference, FormatCharactersAreNotReadAndOtherSpacesAreBlanks) {
+  // Zero-width space, right-to-left mark, soft hyphen, byte order mark,
+  // directional embedding and its end, word joiner; no-break, em and
+  // ideographic space.
+  for (const char* text : {"Јн\u200B 3,16", "\u200FЈн 3,16", "Јн 3,1\u00AD6", "\uFEFFЈн 3,16", "\u202AЈн 3,16\u202C",
+                           "Ј\u2060н 3,16", "Јн\u00A03,16", "Јн\u20033,16", "Јн 3,\u300016"})
+    EXPECT_EQ(spansOf(text), (Spans{{kJohn, 3, 16, 16}})) << text;
+}
+
+TEST(VerseReference, MoreSpansThanTheResultLinesCanHoldAreRefusedAsTheyAreRead) {
+  std::string psalms;  // 108 times 150 chapters: 16200 spans
+  for (int k = 0; k < 108; ++k) psalms += "Пс;";
+  EXPECT_EQ(spansOf(psalms + "Пс 1,1-150,2").size(), std::size_t(kMostSpans));
+  std::string verses = "Јн 3,16";  // a span for each verse
+  for (int k = 0; k < 100000; ++k) verses += ".16";
+  for (const std::string& text : {psalms + "Пс 1,1-151,2", psalms + "Пс; Јн 3,16", verses}) {
+    const ReferenceReading reading = readReferences(text);
+    ASSERT_TRUE(reading.error) << text.size();
+    EXPECT_EQ(reading.error->kind, Kind::TooManySpans);
+    EXPECT_TRUE(reading.references.empty());
+    EXPECT_TRUE(text.ends_with(reading.error->reference)) << reading.error->reference;  // the one past the bound
+  }
+}
+
 TEST(VerseReference, WhatCannotBeReadSaysWhy) {
   struct Case {
     const char* text;
