@@ -27,6 +27,14 @@ std::string verseFieldOf(int verse) {
   return field;
 }
 
+// Whether some book's display name occurs in text (the reading takes the
+// last book a line names, wherever it stands).
+bool namesABook(std::string_view text) {
+  for (const Book& book : bookTable())
+    if (text.find(book.displayName) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,23 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int verse = 1 + data[2] % 176;
   const std::string_view tail(reinterpret_cast<const char*>(data + 3), size - 3);
 
-  // Any line: nothing but a known row or a named book, and at most three
-  // characters each for chapter and verse (fewer where the columns before the
-  // comma or the full stop lie outside the line).
-  for (const int knownRow : {-1, row})
-    if (const auto hit = parseHitReference(tail, knownRow)) {
-      fuzzCheck(hit->row >= 0 && hit->row < kBookCount && (knownRow < 0 || hit->row == knownRow), "row");
-      fuzzCheck(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
-    }
+  // Any line: nothing but a named book, and at most three characters each
+  // for chapter and verse (fewer where the columns before the comma or the
+  // full stop lie outside the line).
+  if (const auto hit = parseHitReference(tail)) {
+    fuzzCheck(hit->row >= 0 && hit->row < kBookCount, "row");
+    fuzzCheck(hit->chapter.size() <= 3 && hit->verse.size() <= 3, "chapter and verse sizes");
+  }
 
-  // A reference line, blanks up to column 80, then the tail.
+  // A reference line, blanks up to column 80, then the tail: its book unless
+  // the tail names one too.
   std::string line = hitReference(row, chapter, verseFieldOf(verse));
   line.resize(80, ' ');
   line += tail;
-  const auto hit = parseHitReference(line, row);
+  const auto hit = parseHitReference(line);
   char expectedChapter[4];
   std::snprintf(expectedChapter, sizeof expectedChapter, "%03d", chapter);
-  fuzzCheck(hit && hit->row == row && hit->chapter == expectedChapter && hit->verse == std::to_string(verse),
-        "a reference line reads back, whatever follows column 80");
+  fuzzCheck(hit && (hit->row == row || namesABook(tail)) && hit->chapter == expectedChapter &&
+                hit->verse == std::to_string(verse),
+            "a reference line reads back, whatever follows column 80");
   return 0;
 }

@@ -7,6 +7,7 @@
 #   P/share/applications/internal.versokalmin.biblije.desktop, the icon in
 #     hicolor/scalable/apps and the AppStream metadata in share/metainfo
 #   P/share/man/man1/biblija.1.gz and versokalmin.1.gz
+#   P/share/man/sr/man1/biblija.1.gz and versokalmin.1.gz, the Serbian pages
 #   P/share/bash-completion/completions/biblija
 #   P/share/doc/versokalmin/copyright and changelog.gz
 # and the Debian package that `cpack -G DEB` makes of it.

@@ -1,4 +1,5 @@
-# The manual pages biblija(1) and versokalmin(1): help2man makes them from the
+# The manual pages biblija(1) and versokalmin(1), in English and Serbian.
+# help2man makes the English ones from the
 # programs' own --help and --version, with the written rest in NAME.h2m, so
 # that a page and its program's help never drift apart. Installed compressed,
 # as Debian's policy asks.
@@ -28,6 +29,27 @@ versokalmin_man_page(biblija biblija "sh ${biblija_help} $<TARGET_FILE:biblija>"
 if(TARGET versokalmin)
   versokalmin_man_page(versokalmin versokalmin "$<TARGET_FILE:versokalmin>")
 endif()
+
+# The Serbian pages, written here: the programs' help is English. In
+# share/man/sr, where man -L sr and a Serbian locale find them.
+function(versokalmin_serbian_man_page name)
+  set(source ${CMAKE_CURRENT_LIST_DIR}/sr/${name}.1)
+  set(page ${VERSOKALMIN_MAN_DIR}/sr/${name}.1.gz)
+  add_custom_command(
+    OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VERSOKALMIN_MAN_DIR}/sr
+    COMMAND ${GZIP} -9nc ${source} > ${page}
+    DEPENDS ${source}
+    COMMENT "Making the Serbian manual page ${name}(1)")
+  set_property(GLOBAL APPEND PROPERTY VERSOKALMIN_SERBIAN_MAN_PAGES ${page})
+endfunction()
+
+versokalmin_serbian_man_page(biblija)
+if(TARGET versokalmin)
+  versokalmin_serbian_man_page(versokalmin)
+endif()
 get_property(man_pages GLOBAL PROPERTY VERSOKALMIN_MAN_PAGES)
-add_custom_target(man_pages ALL DEPENDS ${man_pages})
+get_property(serbian_man_pages GLOBAL PROPERTY VERSOKALMIN_SERBIAN_MAN_PAGES)
+add_custom_target(man_pages ALL DEPENDS ${man_pages} ${serbian_man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${serbian_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/sr/man1)

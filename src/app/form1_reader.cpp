@@ -19,8 +19,7 @@ void TForm1::OpenHit() {
   const ResultListView& list = *Panel1->ListBox1;
   if (list.isEmpty()) return;
   const QModelIndex current = list.markedLine();
-  const std::optional<QString> address =
-      hitAddress(ProgramFolder, current.data(RawLineRole).toByteArray(), current.data(BookRowRole).toInt());
+  const std::optional<QString> address = hitAddress(ProgramFolder, current.data(RawLineRole).toByteArray());
   if (!address) return;
   Panel2->WebBrowser1->Navigate(*address);
   Panel3->stopMovie();

@@ -23,10 +23,16 @@ uneli u racunar i tako omogucili nastanak ovog programa.
 
 2. UPUTSTVO
 
+Program ima tri nacina rada: pretrazivanje (F1), citanje
+(F2, sadrzaj F3) i informacije (F4). Funkcijski tasteri
+rade u svakom nacinu rada.
+
+Pretrazivanje
+
 Upisite reci koje trazite i pritisnite taster Enter ili
 dugme za pretrazivanje. U svako polje mozete upisati jednu
-rec ili tacan deo stiha, cirilicom. Polja su rasporedjena u
-tri kolone, a svaka kolona ima svoje pravilo:
+rec ili tacan deo stiha. Polja su rasporedjena u tri
+kolone, a svaka kolona ima svoje pravilo:
 
 Stih mora da sadrzi
   - stih sadrzi svaku rec upisanu u ovoj koloni.
@@ -39,16 +45,27 @@ Stih ne sadrzi
   - stih ne sadrzi nijednu rec upisanu u ovoj koloni.
 
 Svaka kolona ima dva polja. Polje u koje je upisano vise
-reci pronalazi ih samo tacno tim redom.
+reci pronalazi ih samo tacno tim redom. F8 brise svih
+sest polja.
+
+Bez slobodne pretrage reci se traze tacno onako kako su
+upisane, cirilicnim slovima, a velika i mala slova se
+razlikuju.
+
+Slobodna pretraga (polje za stikliranje ispod polja za
+reci, ili "Slobodna pretraga" u meniju "Program") ne pravi
+razliku izmedju velikih i malih slova, cirilice i
+latinice, slova sa kvacicama i bez njih, ni izmedju
+ekavskog i ijekavskog izgovora: "ljubav", "LJUBAV" i
+"љубав" nalaze iste stihove, "covjek" nalazi "човјек",
+a "човек" nalazi i "човјек".
+Program pamti izbor i kada ga zatvorite.
 
 Pretrazuju se knjige koje su stiklirane u spisku knjiga
-desno. Dugmad na vrhu prozora i meni "Selekcija knjiga"
-biraju sve knjige, nijednu, Stari ili Novi Zavet.
-
-Da biste procitali pronadjeni stih, izaberite red sa
-nazivom knjige, glavom i stihom ispod njegovog teksta i
-pritisnite Enter ili ga dva puta kliknite: otvara se glava
-Biblije na tom stihu.
+desno. Dugmad na vrhu prozora, meni "Selekcija knjiga" i
+tasteri F9, F10, F11 i F12 biraju sve knjige, nijednu,
+Stari ili Novi Zavet. Posle pretrage svaka knjiga u
+spisku pokazuje broj pronadjenih stihova.
 
 Dve napomene:
   - Posto reci u srpskom jeziku menjaju nastavke, trazite
@@ -58,6 +75,56 @@ Dve napomene:
     DANAS. To izbegavate tako sto pre ili posle reci
     upisete razmak.
 
+Rezultat
+
+Ispod teksta svakog pronadjenog stiha je red sa nazivom
+knjige, glavom i stihom. Meni "Rezultat" kopira izabrane
+redove (i Ctrl+C), snima ceo rezultat ili izabrane redove
+u tekstualni fajl, stampa ih ili ih cuva kao PDF.
+
+Citanje
+
+Da biste procitali pronadjeni stih, izaberite red sa
+nazivom knjige, glavom i stihom ispod njegovog teksta i
+pritisnite Enter ili ga dva puta kliknite: otvara se glava
+Biblije na tom stihu. "Prikazi knjigu" u meniju spiska
+knjiga otvara prvu glavu knjige.
+
+Ctrl+L (ili "Idi na stih..." u meniju "Program") otvara
+polje za upis mesta u Bibliji, na primer "Јн 3,16",
+"1 Kor 13,4-7" ili "Рим 5,8; 8,28". Enter otvara glavu
+na tim stihovima; mesta iz vise glava dolaze u spisak
+rezultata. Esc zatvara polje.
+
+Meni "Prikaz":
+  - Ctrl+plus, Ctrl+minus i Ctrl+0 (ili Ctrl i tockic
+    misa) uvecavaju slova, smanjuju ih ili vracaju
+    obicnu velicinu, u citanju i u spisku rezultata;
+  - Ctrl+PgDown i Ctrl+PgUp vode na sledecu i
+    prethodnu glavu, a Alt+Strelica levo i Alt+Strelica
+    desno kroz procitane strane;
+  - "Uporedo sa" prikazuje drugu Bibliju sa police uporedo
+    sa ovom: svaku glavu u dve kolone, stih pored stiha;
+  - Ctrl+P ("Stampaj glavu...") stampa glavu koja se
+    cita, a "Sacuvaj glavu kao PDF..." je cuva kao PDF.
+Tekst izabran u citanju i kopiran (Ctrl+C) nosi i mesto
+svojih stihova, na primer "(Јован 3,16)".
+
+Biblioteka i police
+
+Tekst Biblije je biblioteka programa. "Biblioteka..." u
+meniju "Program" otvara upravljanje bibliotekom, koje
+pravi biblioteku iz Biblije instalirane za SWORD na ovom
+racunaru, iz Biblije preuzete sa interneta (program se
+povezuje tek kada to dozvolite) ili iz tekstualnog fajla.
+Program ga otvara sam kada jos nema biblioteku.
+
+Svaka napravljena Biblija ostaje na polici. Na kartici
+"Biblije" upravljanja bibliotekom Biblija se bira za
+citanje, preimenuje ili uklanja, a meni "Program" >
+"Biblije" bira Bibliju i bez njega. Naslov prozora kaze
+koja se Biblija cita.
+
 3. SISTEMSKI ZAHTEVI
 
 Za rad programa potrebno je:
@@ -66,7 +133,9 @@ Za rad programa potrebno je:
   - oko 15 MB slobodnog prostora na disku;
   - fontovi sa cirilicnim slovima (na primer Liberation ili
     DejaVu, koji se obicno vec nalaze u sistemu);
-  - srpski cirilicni raspored tastature za upisivanje reci.
+  - za upisivanje cirilicnih slova srpski cirilicni
+    raspored tastature (uz slobodnu pretragu dovoljna je
+    i latinica).
 
 Dodavanje srpskog cirilicnog rasporeda tastature:
   1. Otvorite podesavanja sistema (Settings).
@@ -78,11 +147,10 @@ Dodavanje srpskog cirilicnog rasporeda tastature:
   4. Izmedju rasporeda prelazite precicom koju sistem
      prikazuje, najcesce Super+Space ili Alt+Shift.
 
-Program se pokrece iz svoje fascikle: u njoj se nalaze
-fascikla Biblija sa tekstom Svetog Pisma i animacije
-Stop.swf i Versokalmin.swf. Program ih pronalazi po
-imenima, zato fascikle i fajlovi moraju ostati na svojim
-mestima i pod svojim imenima.
+Program pokrecete iz menija programa vaseg okruzenja ili
+komandom versokalmin, iz bilo koje fascikle. Biblioteku i
+policu drzi u vasoj fascikli ~/.local/share/versokalmin,
+a podesavanja u ~/.config/Versokalmin.
 
 Zelimo vam blagosloveno citanje!
 )help";

@@ -18,10 +18,8 @@ QString chapterAddress(const QString& programFolder, int row, std::string_view c
   return address;
 }
 
-std::optional<QString> hitAddress(const QString& programFolder, const QByteArray& line,
-                                  int knownRow) {
-  const std::optional<HitLocation> hit =
-      parseHitReference(std::string_view(line.constData(), line.size()), knownRow);
+std::optional<QString> hitAddress(const QString& programFolder, const QByteArray& line) {
+  const std::optional<HitLocation> hit = parseHitReference(std::string_view(line.constData(), line.size()));
   if (!hit) return std::nullopt;
   return chapterAddress(programFolder, hit->row, hit->chapter, hit->verse);
 }

@@ -15,9 +15,8 @@ QString chapterAddress(const QString& programFolder, int row, std::string_view c
                        std::string_view verse = {});
 
 // OpenHit: the address of the hit that a result line (Windows-1251) names,
-// or nullopt when it names none. knownRow: the line's book row, -1 when not known.
-std::optional<QString> hitAddress(const QString& programFolder, const QByteArray& line,
-                                  int knownRow);
+// or nullopt when it names none.
+std::optional<QString> hitAddress(const QString& programFolder, const QByteArray& line);
 
 // The contents page. The contents command spells the library folder
 // "Biblija", the reader-mode command "biblija"; both reach the one folder.

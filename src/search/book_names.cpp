@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "library/catalogue.h"
 #include "search/loose_fold.h"
@@ -79,7 +80,7 @@ const std::array<Names, kBookCount>& namesTable() {
       {"Титу", "Тит", "Tit", "Titus"},
       {"Филимону", "Флм", "Филим", "Филимон", "Phlm"},
       {"Јеврејима", "Јев", "Јевр", "Хебрејима", "Хебр", "Heb"},
-      {"Јаковљева", "Јак", "Јаков", "Јаковова", "Посланица Јаковљева", "Jas"},
+      {"Јаковљева", "Јак", "Јаков", "Јаковова", "Jas"},
       {"1. Петрова", "1. Пт", "1. Пет", "1. Петр", "1. Петра", "1Pet"},
       {"2. Петрова", "2. Пт", "2. Пет", "2. Петр", "2. Петра", "2Pet"},
       {"1. Јованова", "1. Јн", "1. Јов", "1. Јована", "1John"},
@@ -91,8 +92,20 @@ const std::array<Names, kBookCount>& namesTable() {
   return table;
 }
 
+// The names the catalogue once gave the catholic letters, which readers may
+// still type: three of them named two books each, and still do.
+constexpr std::array<std::pair<std::string_view, int>, 7> kFormerDisplayNames{{
+    {"Саборна посланица", 58},
+    {"Прва саборна посланица", 59},
+    {"Друга саборна посланица", 60},
+    {"Прва саборна посланица", 61},
+    {"Друга саборна посланица", 62},
+    {"Трећа саборна посланица", 63},
+    {"Саборна посланица", 64},
+}};
+
 // Every whole name's key and the rows it names: more than one only for the
-// display names that books share ("Прва саборна посланица").
+// former display names that books shared ("Прва саборна посланица").
 const std::map<std::string, std::vector<int>>& keyedNames() {
   static const std::map<std::string, std::vector<int>> keyed = [] {
     std::map<std::string, std::vector<int>> map;
@@ -104,6 +117,7 @@ const std::map<std::string, std::vector<int>>& keyedNames() {
       for (std::string_view name : namesTable()[row]) add(bookNameKey(name), row);
       add(bookNameKey(displayNameUtf8(row)), row);
     }
+    for (const auto& [name, row] : kFormerDisplayNames) add(bookNameKey(name), row);
     return map;
   }();
   return keyed;

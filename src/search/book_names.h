@@ -1,6 +1,6 @@
 #pragma once
 // The names readers write for the 66 books, for reading typed references:
-// the catalogue's names, the customary Serbian names and abbreviations of the
+// the catalogue's names (and those it gave before), the customary Serbian names and abbreviations of the
 // Orthodox and Protestant editions (where they do not name different books),
 // and the OSIS names of English sources. A name is compared in its key form:
 // the loose search's fold (letter case, script and diacritics do not count)
@@ -12,7 +12,7 @@
 namespace biblija {
 
 // The names of a catalogue row, in UTF-8: the first is the customary name
-// that messages use (unique, unlike some display names); the OSIS name last.
+// that messages use; the OSIS name last.
 const std::vector<std::string_view>& bookNames(int row);
 
 // The key form of a name typed in UTF-8: empty when the name holds a

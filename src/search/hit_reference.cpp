@@ -62,8 +62,8 @@ std::string hitReference(int row, int chapter, std::string_view verseField) {
   return line;
 }
 
-std::optional<HitLocation> parseHitReference(std::string_view line, int knownRow) {
-  const int row = knownRow >= 0 ? knownRow : lastBookNamedIn(line);
+std::optional<HitLocation> parseHitReference(std::string_view line) {
+  const int row = lastBookNamedIn(line);
   if (row < 0) return std::nullopt;
 
   // The chapter runs back from the comma to the nearest blank, three

@@ -20,13 +20,12 @@ struct HitLocation {
 };
 
 // The location a result line (Windows-1251) names, or nullopt when it names
-// none. The book is knownRow when it is 0 or more (the search knows the row of
-// each reference line; three pairs of books share their display name);
-// otherwise the last catalogue row whose display name occurs in the line.
+// none. The book is the last catalogue row whose display name occurs in the
+// line (each display name is one book's).
 // The chapter ends before the last "," at or before column 70, the verse
 // before the last "." at or before column 80; a verse field of three digits,
 // which has no ".", gives those digits. A line that lacks the "," (or both the
 // "." and such a field) names nothing.
-std::optional<HitLocation> parseHitReference(std::string_view line, int knownRow = -1);
+std::optional<HitLocation> parseHitReference(std::string_view line);
 
 }  // namespace biblija

@@ -14,9 +14,7 @@ class SearchSink {
   // The run starts: the result list is emptied and the progress goes to 0.
   virtual void listCleared() = 0;
   // One result line (Windows-1251) appended to the list. `bookRow` is the
-  // catalogue row of the hit for its reference line, -1 for the other lines
-  // (three books share their display name with another, so the line alone
-  // cannot tell which book it names).
+  // catalogue row of the hit for its reference line, -1 for the other lines.
   virtual void lineAppended(std::string_view line, int bookRow) = 0;
   // Whether the sink shows which parts of the verse text matched; only then
   // does the run work them out.

@@ -2,6 +2,7 @@
 // keys, which work in every mode whatever has the focus.
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -64,6 +65,32 @@ TEST_F(ModesTest, TheInformationModePlaysItsMovieFromTheFirstFrameWithTheFocus) 
   click("ToolButton8");  // again: from the first frame
   EXPECT_LE(player().currentFrame(), kJustStarted);
   EXPECT_TRUE(player().isPlaying());
+}
+
+// The help of the information mode tells of the window's commands by the
+// keys and captions the window really has.
+TEST_F(ModesTest, TheHelpTextNamesTheCommandsByTheirKeysAndCaptions) {
+  pressKey(Qt::Key_F4);
+  const QString help = control<QPlainTextEdit>("Memo2")->toPlainText();
+  for (const char* name :
+       {"IdiNaStih1", "ObicnoSlovo1", "SledecaGlava1", "PrethodnaGlava1", "StampajGlavu1", "Obrisireci1"}) {
+    const QAction* action = control<QAction>(name);
+    ASSERT_NE(action, nullptr);
+    const QString key = action->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_FALSE(key.isEmpty()) << name;
+    EXPECT_TRUE(help.contains(key)) << name << " " << key.toStdString();
+  }
+  for (const char* name : {"SlobodnaPretraga1", "Biblioteka1", "IdiNaStih1", "GlavaPdf1"}) {
+    const QAction* action = control<QAction>(name);
+    ASSERT_NE(action, nullptr);
+    const QString caption = action->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(help.contains(caption)) << name << " " << caption.toStdString();
+  }
+  for (const char* text : {"Ctrl+plus", "Ctrl+minus", "Uporedo sa", "Biblije", "polic"})
+    EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+  // What the program no longer asks: Cyrillic alone, and its own folder.
+  for (const char* text : {"cirilicom", "iz svoje fascikle"})
+    EXPECT_FALSE(help.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(ModesTest, LeavingThePlayerStopsTheMovieUntilAResizeRestartsIt) {

@@ -28,7 +28,7 @@ class ReaderCommandsTest : public WindowTest {
     folder.write("Biblija/sadrzaj.htm", "<html><body>Sadrzaj</body></html>");
     folder.write("Biblija/01_1MO/011MO001.htm", chapterPage({verseLine(1, "Бог"), verseLine(2, "светлост")}));
     folder.write("Biblija/08_RUT/08RUT001.htm", chapterPage({verseLine(1, "Рута")}));
-    // James and Jude share their display name.
+    // James and Jude, once under one display name.
     folder.write("Biblija/59_JAK/59JAK001.htm", chapterPage({verseLine(5, "Јаков слуга")}));
     folder.write("Biblija/65_JUD/65JUD001.htm", chapterPage({verseLine(3, "Јуда слуга")}));
     startWindow();
@@ -141,7 +141,7 @@ TEST_F(ReaderCommandsTest, EveryWayToAHitOpensItsVerseAndHaltsThePlayer) {
       pickReference(n);
       open();
       EXPECT_TRUE(inReader());
-      EXPECT_EQ(shownFile().toStdString(), page(file).toStdString());  // the book the hit was found in, not the first of its name
+      EXPECT_EQ(shownFile().toStdString(), page(file).toStdString());  // the book the hit was found in
       EXPECT_EQ(shown().fragment().toStdString(), verse);
       EXPECT_FALSE(player().isPlaying());
     }

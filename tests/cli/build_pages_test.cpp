@@ -101,6 +101,7 @@ TEST(ContentsPage, ListsTheBooksUnderTheirTestamentsWithLinksToTheirChapters) {
   EXPECT_EQ(books[0], "<p class=\"book\"><b>" + bookTable()[0].displayName +
                           "</b><br><a href=\"01_1MO/011MO001.htm\">1</a> <a href=\"01_1MO/011MO003.htm\">3</a></p>");
   EXPECT_EQ(books[1], "<p class=\"book\"><b>" + bookTable()[1].displayName + "</b></p>");
+  EXPECT_EQ(books[64], "<p class=\"book\"><b>" + cp("Посланица Јудина") + "</b></p>");
   EXPECT_EQ(books[65], "<p class=\"book\"><b>" + bookTable()[65].displayName +
                            "</b><br><a href=\"66_OTK/66OTK022.htm\">22</a></p>");
   const std::size_t oldTestament = page.find(cp("<h2>Стари завет</h2>"));

@@ -153,6 +153,23 @@ TEST(SearchCommandSkipped, EntriesThatAreNoPagesAreNamedOnStandardErrorAndTheSea
                         "biblija search: skipped \"" + link.string() + "\": a link to nothing\n");
 }
 
+// Each book is counted under its own name, the catholic letters too.
+TEST(SearchCommandCount, NamesEachCatholicLetterByItsOwnName) {
+  std::string tsv;
+  for (int book = 59; book <= 65; ++book) tsv += std::to_string(book) + "\t1\t1\tМилост вам и мир.\n";
+  const TempDir dir;
+  const auto file = dir.write("letters.tsv", tsv);
+  const std::string library = (dir.path() / "Biblija").string();
+  ASSERT_EQ(runBiblija({"build", "--from-tsv", file.string(), "--output", library}).status, 0);
+
+  const ProcessResult counted = runBiblija({"search", "--library", library, "--must", "мир", "--count"});
+  EXPECT_EQ(counted.status, 0) << counted.err;
+  EXPECT_EQ(counted.out,
+            "Посланица Јаковљева\t1\nПрва посланица Петрова\t1\nДруга посланица Петрова\t1\n"
+            "Прва посланица Јованова\t1\nДруга посланица Јованова\t1\nТрећа посланица Јованова\t1\n"
+            "Посланица Јудина\t1\nУкупно\t7\n");
+}
+
 TEST(SearchCommandCount, AFailedSearchPrintsNoTotal) {
   const TempDir dir;
   const std::string missing = (dir.path() / "Nema").string();

@@ -61,17 +61,10 @@ std::string upperAscii(std::string text) {
   return text;
 }
 
-// The display names that two books share.
-bool sharedDisplayName(const std::string& name) {
-  int books = 0;
-  for (int row = 0; row < kBookCount; ++row) books += displayNameUtf8(row) == name;
-  return books > 1;
-}
-
 TEST(BookNames, EveryNameInBothScriptsNamesItsBook) {
   for (int row = 0; row < kBookCount; ++row) {
     std::vector<std::string> names(bookNames(row).begin(), bookNames(row).end());
-    if (!sharedDisplayName(displayNameUtf8(row))) names.push_back(displayNameUtf8(row));
+    names.push_back(displayNameUtf8(row));
     for (const std::string& name : names) {
       const std::string latinName = latin(name);
       for (const std::string& written :
@@ -85,12 +78,22 @@ TEST(BookNames, EveryNameInBothScriptsNamesItsBook) {
   }
 }
 
-TEST(BookNames, SharedDisplayNamesAndAbbreviationsOfTwoBooksAreAmbiguous) {
+// The catalogue once named the catholic letters "… саборна посланица"; a
+// reader who still writes those names finds the book, or both it named.
+TEST(BookNames, FormerDisplayNamesOfTheCatholicLetters) {
+  const BookLookup third = lookUpBook("Трећа саборна посланица");
+  EXPECT_EQ(third.result, BookLookup::Result::Found);
+  EXPECT_EQ(third.rows[0], 63);
+  EXPECT_EQ(lookUpBook("Treca saborna poslanica").rows[0], 63);
+}
+
+TEST(BookNames, FormerSharedDisplayNamesAndAbbreviationsOfTwoBooksAreAmbiguous) {
   struct Case {
     const char* written;
     int first, second;
   };
-  for (const Case& c : {Case{"Прва саборна посланица", 59, 61}, Case{"Саборна посланица", 58, 64},
+  for (const Case& c : {Case{"Прва саборна посланица", 59, 61}, Case{"Друга саборна посланица", 60, 62},
+                        Case{"Саборна посланица", 58, 64}, Case{"Prva saborna poslanica", 59, 61},
                         Case{"Фил", 49, 56}, Case{"Fil", 49, 56}, Case{"1 Ца", 8, 10}, Case{"Јо", 5, 17}}) {
     const BookLookup found = lookUpBook(c.written);
     EXPECT_EQ(found.result, BookLookup::Result::Ambiguous) << c.written;

@@ -34,18 +34,23 @@ TEST(Catalogue, FoldersStartWithTheirRowNumberAndSortInOrder) {
   }
 }
 
-TEST(Catalogue, NamesAreWindows1251AndNoneHidesInsideAnother) {
+// A result line names its book by the display name alone, so each name is
+// one book's and no name hides inside another. Windows-1251 has one byte a
+// letter: the sizes are the names' lengths.
+TEST(Catalogue, NamesAreWindows1251UniqueAndNoneHidesInsideAnother) {
   EXPECT_EQ(displayNameUtf8(0), "Прва књига Мојсијева");
   EXPECT_EQ(bookTable()[0].displayName, *utf8ToCp1251("Прва књига Мојсијева"));
   EXPECT_EQ(displayNameUtf8(65), "Откривење");
-  for (auto [a, b] : {std::pair{58, 64}, {59, 61}, {60, 62}})
-    EXPECT_EQ(bookTable()[a].displayName, bookTable()[b].displayName);
-  for (const Book& outer : bookTable())
-    for (const Book& inner : bookTable()) {
-      if (inner.displayName == outer.displayName) continue;
-      EXPECT_EQ(outer.displayName.find(inner.displayName), std::string::npos)
-          << cp1251ToUtf8(inner.displayName) << " in " << cp1251ToUtf8(outer.displayName);
-    }
+  for (int outer = 0; outer < kBookCount; ++outer) {
+    const std::string& name = bookTable()[outer].displayName;
+    EXPECT_GE(name.size(), 9u) << displayNameUtf8(outer);
+    EXPECT_LE(name.size(), 27u) << displayNameUtf8(outer);
+    for (int inner = 0; inner < kBookCount; ++inner)
+      if (inner != outer)
+        EXPECT_EQ(name.find(bookTable()[inner].displayName), std::string::npos)
+            << displayNameUtf8(inner) << " (row " << inner << ") in " << displayNameUtf8(outer) << " (row " << outer
+            << ")";
+  }
 }
 
 // The whole catalogue, row by row: the builder and the search share the
@@ -115,13 +120,13 @@ TEST(Catalogue, EveryRowLiterally) {
       {"Титу посланица", "56_TIT", 3},
       {"Филимону посланица", "57_FLM", 1},
       {"Јеврејима посланица", "58_JEV", 13},
-      {"Саборна посланица", "59_JAK", 5},
-      {"Прва саборна посланица", "60_1PE", 5},
-      {"Друга саборна посланица", "61_2PE", 3},
-      {"Прва саборна посланица", "62_1JO", 5},
-      {"Друга саборна посланица", "63_2JO", 1},
-      {"Трећа саборна посланица", "64_3JO", 1},
-      {"Саборна посланица", "65_JUD", 1},
+      {"Посланица Јаковљева", "59_JAK", 5},
+      {"Прва посланица Петрова", "60_1PE", 5},
+      {"Друга посланица Петрова", "61_2PE", 3},
+      {"Прва посланица Јованова", "62_1JO", 5},
+      {"Друга посланица Јованова", "63_2JO", 1},
+      {"Трећа посланица Јованова", "64_3JO", 1},
+      {"Посланица Јудина", "65_JUD", 1},
       {"Откривење", "66_OTK", 22},
   };
   ASSERT_EQ(std::size(rows), std::size_t(kBookCount));

@@ -22,8 +22,8 @@ TEST(HitReference, ChapterWithoutLeadingZeros) {
 }
 
 // Every line the search writes reads back into its own book, chapter and
-// verse: each catalogue row (the row known, as the window knows it), chapters
-// and verses of one to three digits, and each form of verse field.
+// verse, by the line alone: each catalogue row, chapters and verses of one to
+// three digits, and each form of verse field.
 TEST(HitReference, ReadsBackWhatItWrote) {
   const auto verseFieldOf = [](int verse) {
     const std::string number = std::to_string(verse);
@@ -33,7 +33,7 @@ TEST(HitReference, ReadsBackWhatItWrote) {
     for (int chapter : {1, 9, 10, 42, 99, 100, 119, 150, 999})
       for (int verse : {1, 5, 9, 10, 16, 99, 100, 176, 999}) {
         const std::string line = hitReference(row, chapter, verseFieldOf(verse));
-        const std::optional<HitLocation> hit = parseHitReference(line, row);
+        const std::optional<HitLocation> hit = parseHitReference(line);
         ASSERT_TRUE(hit) << row << " " << chapter << ":" << verse;
         EXPECT_EQ(hit->row, row);
         EXPECT_EQ(hit->chapter, threeCharacterChapter(std::to_string(chapter))) << row << " " << chapter;
@@ -83,15 +83,13 @@ TEST(HitReference, LinesThatNameNoHitOpenNothing) {
   const struct {
     const char* what;
     std::string line;
-    int knownRow;
   } cases[] = {
-      {"empty separator line", "", -1},
-      {"verse text without a book's name", utf8ToCp1251(" И рече Бог: Нека буде светлост.").value(), -1},
-      {"a name without a comma", "   " + name + " 12. ", -1},
-      {"a name and a comma, no full stop and no three digits", "   " + name + ", глава 12, 5", -1},
-      {"a known row on a line without a comma", "", 4},
+      {"empty separator line", ""},
+      {"verse text without a book's name", utf8ToCp1251(" И рече Бог: Нека буде светлост.").value()},
+      {"a name without a comma", "   " + name + " 12. "},
+      {"a name and a comma, no full stop and no three digits", "   " + name + ", глава 12, 5"},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseHitReference(c.line, c.knownRow), std::nullopt) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(parseHitReference(c.line), std::nullopt) << c.what;
 }
 
 TEST(HitReference, AVerseTextLineWithANameCommaAndStopOpensWhatItsColumnsSay) {

@@ -50,7 +50,7 @@ TEST_F(VerseListingTest, VersesShowAsASearchShowsItsHits) {
   EXPECT_EQ(sink_.lines, (Lines{" Јер Бог тако завоље свијет.", kIndent + "Свето Јеванђеље по Јовану, глава 3, 16.", "",
                                 " Јер Бог не посла Сина.", kIndent + "Свето Јеванђеље по Јовану, глава 3, 17.", "",
                                 " А кад дозна Господ.", kIndent + "Свето Јеванђеље по Јовану, глава 4, 1. ", "",
-                                " Љубазни! старајући се.", kIndent + "Саборна посланица, глава 1, 3. ", ""}));
+                                " Љубазни! старајући се.", kIndent + "Посланица Јудина, глава 1, 3. ", ""}));
   EXPECT_EQ(sink_.rows, (std::vector<int>{-1, 42, -1, -1, 42, -1, -1, 42, -1, -1, 64, -1}));
   EXPECT_EQ(sink_.hitCounts, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(sink_.pages, (std::vector<std::pair<int, int>>{{25, 1}, {50, 2}, {75, 3}, {100, 4}}));

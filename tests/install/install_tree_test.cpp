@@ -66,6 +66,8 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
                                "share/icons/hicolor/scalable/apps/versokalmin.svg",
                                "share/man/man1/biblija.1.gz",
                                "share/man/man1/versokalmin.1.gz",
+                               "share/man/sr/man1/biblija.1.gz",
+                               "share/man/sr/man1/versokalmin.1.gz",
                                "share/metainfo/internal.versokalmin.biblije.metainfo.xml",
                                "share/versokalmin/Stop.swf",
                                "share/versokalmin/Versokalmin.swf",
@@ -97,6 +99,17 @@ TEST(InstallTree, ProgramFolderLauncherToolDesktopEntryAndIcon) {
   fs::copy_file(SWORD_PLUGIN_PROBE, probe);
   EXPECT_EQ(runShell("'" + probe.string() + "' | grep -qx FixtureWEB"), 0);
   fs::remove(probe);
+
+  // man finds the Serbian pages for a Serbian reader, the English ones else.
+  const fs::path found = home.path() / "found.txt";
+  for (const char* program : {"biblija", "versokalmin"})
+    for (const auto& [language, folder] : {std::pair{"sr", "sr/man1"}, {"en", "man1"}}) {
+      ASSERT_EQ(runShell("MANPATH='" + (p / "share/man").string() + "' man -L " + language + " -w " + program + " > '" +
+                         found.string() + "'"),
+                0)
+          << program << " " << language;
+      EXPECT_EQ(readAll(found), (p / "share/man" / folder / program).string() + ".1.gz\n");
+    }
 
   const std::string desktop = readAll(p / "share/applications/internal.versokalmin.biblije.desktop");
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Versokalmin Biblije\n",

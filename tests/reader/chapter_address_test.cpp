@@ -21,7 +21,6 @@ struct ReferenceCase {
   int row;
   int chapter;
   std::string verseField;
-  int knownRow;  // what the window knows of the line, -1 for nothing
   const char* address;  // below the program folder
 };
 
@@ -31,27 +30,25 @@ class ReferenceLine : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(ReferenceLine, OpensItsChapterAtItsVerse) {
   const ReferenceCase& c = GetParam();
-  EXPECT_EQ(hitAddress(kProgramFolder, referenceLine(c.row, c.chapter, c.verseField), c.knownRow),
+  EXPECT_EQ(hitAddress(kProgramFolder, referenceLine(c.row, c.chapter, c.verseField)),
             kProgramFolder + QString::fromLatin1(c.address));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReferenceLine,
     ::testing::Values(
-        ReferenceCase{"TwoDigitChapter", 0, 12, "5. ", -1, "/Biblija/01_1MO/011MO012.htm#5"},
-        ReferenceCase{"OneDigitChapter", 18, 9, "1. ", -1, "/Biblija/19_PSA/19PSA009.htm#1"},
-        ReferenceCase{"ThreeDigitChapter", 18, 150, "6. ", -1, "/Biblija/19_PSA/19PSA150.htm#6"},
-        ReferenceCase{"TwoDigitVerse", 42, 3, "16.", -1, "/Biblija/43_JVN/43JVN003.htm#16"},
-        ReferenceCase{"ThreeDigitVerse", 18, 119, "176", -1, "/Biblija/19_PSA/19PSA119.htm#176"},
-        ReferenceCase{"KnownRowAgreesWithTheName", 0, 12, "5. ", 0, "/Biblija/01_1MO/011MO012.htm#5"},
-        // Three pairs of books share a name: the line alone names the later book,
-        // the known row the book itself.
-        ReferenceCase{"JamesByName", 58, 1, "5. ", -1, "/Biblija/65_JUD/65JUD001.htm#5"},
-        ReferenceCase{"JamesByRow", 58, 1, "5. ", 58, "/Biblija/59_JAK/59JAK001.htm#5"},
-        ReferenceCase{"FirstPeterByName", 59, 2, "9. ", -1, "/Biblija/62_1JO/621JO002.htm#9"},
-        ReferenceCase{"FirstPeterByRow", 59, 2, "9. ", 59, "/Biblija/60_1PE/601PE002.htm#9"},
-        ReferenceCase{"SecondPeterByRow", 60, 3, "10.", 60, "/Biblija/61_2PE/612PE003.htm#10"},
-        ReferenceCase{"SecondJohnByRow", 62, 1, "12.", 62, "/Biblija/63_2JO/632JO001.htm#12"}),
+        ReferenceCase{"TwoDigitChapter", 0, 12, "5. ", "/Biblija/01_1MO/011MO012.htm#5"},
+        ReferenceCase{"OneDigitChapter", 18, 9, "1. ", "/Biblija/19_PSA/19PSA009.htm#1"},
+        ReferenceCase{"ThreeDigitChapter", 18, 150, "6. ", "/Biblija/19_PSA/19PSA150.htm#6"},
+        ReferenceCase{"TwoDigitVerse", 42, 3, "16.", "/Biblija/43_JVN/43JVN003.htm#16"},
+        ReferenceCase{"ThreeDigitVerse", 18, 119, "176", "/Biblija/19_PSA/19PSA119.htm#176"},
+        // The catholic letters, each by its own name.
+        ReferenceCase{"James", 58, 1, "5. ", "/Biblija/59_JAK/59JAK001.htm#5"},
+        ReferenceCase{"FirstPeter", 59, 2, "9. ", "/Biblija/60_1PE/601PE002.htm#9"},
+        ReferenceCase{"SecondPeter", 60, 3, "10.", "/Biblija/61_2PE/612PE003.htm#10"},
+        ReferenceCase{"FirstJohn", 61, 2, "9. ", "/Biblija/62_1JO/621JO002.htm#9"},
+        ReferenceCase{"SecondJohn", 62, 1, "12.", "/Biblija/63_2JO/632JO001.htm#12"},
+        ReferenceCase{"Jude", 64, 1, "3. ", "/Biblija/65_JUD/65JUD001.htm#3"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChapterAddress, FirstChapterAndContentsPage) {

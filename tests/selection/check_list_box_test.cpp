@@ -195,6 +195,8 @@ TEST(CheckListBox, StartsWithTheBooksInCatalogueOrderNoneCurrent) {
     EXPECT_EQ(list.item(row)->text().toStdString(), displayNameUtf8(row));
     EXPECT_FALSE(list.isChecked(row));
   }
+  EXPECT_EQ(list.item(58)->text().toStdString(), "Посланица Јаковљева");
+  EXPECT_EQ(list.item(64)->text().toStdString(), "Посланица Јудина");
   EXPECT_EQ(list.currentRow(), -1);
 }
 
