@@ -171,6 +171,46 @@ TEST(SwordHostileRepository, AModuleListThatIsNoListOrTooLargeSaysSoAndWritesLit
   }
 }
 
+// A list of a few kB whose .conf files hold thousands of sections, or of
+// lines, or a description of a MB, is read in memory far below the MB that
+// each section once took: the other modules are listed, or the list is
+// refused, within an address space of 256 MiB.
+TEST(SwordHostileRepository, AModuleListOfFewBytesIsReadInLittleMemory) {
+  const FixtureRepository repository;
+  std::string sections;
+  for (int i = 1; i <= 9000; ++i) sections += "[m" + std::to_string(1000000 + i) + "]\n";
+  std::string lines = "[Lines]\n";
+  for (int i = 0; i < 262000; ++i) lines += "A=1\n";
+  const std::string wordy = "[Wordy]\nModDrv=RawText\nDataPath=./modules/texts/rawtext/Wordy/\nDescription=" +
+                            std::string((1 << 20) - 100, 'x') + "\n";
+  struct Case {
+    const char* what;
+    std::string conf;
+    int status;
+    const char* said;
+  };
+  const std::vector<Case> cases{
+      {"thousands of sections", sections, 0, "SrTest"},
+      {"a section of thousands of lines", lines, 1, "has more lines than any .conf file"},
+      {"a description of a MB", wordy, 0, "Wordy"},
+  };
+  const fs::path extra = repository.folder() / "mods.d" / "extra.conf";
+  for (const Case& c : cases) {
+    writeFile(extra, c.conf);
+    repository.pack();
+    const Locations locations(repository);
+    for (const std::string& location : locations.all) {
+      SCOPED_TRACE(std::string(c.what) + " from " + location);
+      const ProcessResult result =
+          runBiblijaWithMemoryLimit({"sword-install", "--list", "--repository", location}, 256ul << 20);
+      EXPECT_EQ(result.status, c.status) << result.err;
+      EXPECT_TRUE(contains(result.out + result.err, c.said)) << result.err;
+      EXPECT_FALSE(contains(result.out, "m1000001"));
+      EXPECT_LT(result.out.size(), 4000u);
+    }
+  }
+}
+
 TEST(SwordHostileRepository, AServerThatNeverStopsSendingIsCutOffAtTheCap) {
   const FixtureRepository repository;
   placeVictims(repository);
