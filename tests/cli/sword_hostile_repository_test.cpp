@@ -13,6 +13,7 @@
 
 #include "biblija_process.h"
 #include "fixture_repository.h"
+#include "local_ftp_server.h"
 #include "local_http_server.h"
 #include "module_list_writer.h"
 
@@ -241,7 +242,6 @@ TEST(SwordHostileRepository, AnAnswerOtherThanTheFileItselfIsNoFile) {
       {{"SrTest/ot.vss", HttpRule::Answer::Status, "300"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Status, "404"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Redirect, victimAddress}},
-      {{"SrTest/ot.vss", HttpRule::Answer::Redirect, "ftp://127.0.0.1:1/ot.vss"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Redirect, "/modules/texts/rawtext/SrTest/ot.vss"}},  // a loop
       {{"mods.d.tar.gz", HttpRule::Answer::Status, "302"}},
   };
@@ -257,6 +257,26 @@ TEST(SwordHostileRepository, AnAnswerOtherThanTheFileItselfIsNoFile) {
   const ProcessResult result = swordInstall({"--list"}, server.address() + "/old");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(contains(result.out, "SrTest")) << result.out;
+}
+
+// An answer that sends a file of an HTTP repository on to an FTP server
+// that would serve it is refused for its protocol, not for want of a server.
+TEST(SwordHostileRepository, ARedirectToFtpIsRefusedForItsProtocol) {
+  const FixtureRepository repository;
+  placeVictims(repository);
+  const auto before = readerFiles(repository);
+  const LocalFtpServer ftp(repository.folder());
+  for (const std::string file : {"mods.d.tar.gz", "modules/texts/rawtext/SrTest/ot.vss"}) {
+    SCOPED_TRACE(file);
+    const std::string target = ftp.address() + "/" + file;
+    const LocalHttpServer http(repository.folder(), {{file, HttpRule::Answer::Redirect, target}});
+    const ProcessResult result = swordInstall({"SrTest"}, http.address());
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_TRUE(contains(result.err, "redirected '" + http.address() + "/" + file + "' to '" + target +
+                                         "': a download follows a redirect only to http or https"))
+        << result.err;
+    EXPECT_EQ(readerFiles(repository), before);
+  }
 }
 
 TEST(SwordHostileRepository, FileLinesOutsideTheModuleFolderAreRefused) {
