@@ -226,7 +226,8 @@ TEST(SwordTransfer, AServerThatTricklesIsGivenUpAndSaysWhy) {
       transfer.get();
       ADD_FAILURE() << "the trickle ended as a whole file";
     } catch (const sword::SwordError& error) {
-      EXPECT_TRUE(contains(error.what(), "the server sent less than 1024 bytes a second for 2 seconds")) << error.what();
+      EXPECT_TRUE(contains(error.what(), "the server sent less than 1024 bytes a second for 2 seconds"))
+          << error.what();
     }
   }
 }

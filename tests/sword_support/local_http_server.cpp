@@ -74,7 +74,8 @@ std::vector<std::string> serverArguments(const std::filesystem::path& folder, co
 }  // namespace
 
 LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder, const std::vector<HttpRule>& rules)
-    : server_(kServer, serverArguments(folder, rules)), address_("http://127.0.0.1:" + std::to_string(server_.port())) {}
+    : server_(kServer, serverArguments(folder, rules)),
+      address_("http://127.0.0.1:" + std::to_string(server_.port())) {}
 
 LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder, const std::string& stallOn)
     : LocalHttpServer(folder, std::vector<HttpRule>{{stallOn, HttpRule::Answer::Stall}}) {}
