@@ -61,13 +61,16 @@ std::string srTestConf(const FixtureRepository& repository) {
   return fileBytes((repository.folder() / "mods.d" / "SrTest.conf").string());
 }
 
+std::string withDataPath(std::string conf, const std::string& dataPath) {
+  const std::size_t at = conf.find("DataPath=");
+  conf.replace(at, conf.find('\n', at) - at, "DataPath=" + dataPath);
+  return conf;
+}
+
 // SrTest's .conf with its DataPath line replaced, and more lines added.
 std::string srTestConfWith(const FixtureRepository& repository, const std::string& dataPath,
                            const std::string& more = "") {
-  std::string conf = srTestConf(repository);
-  const std::size_t at = conf.find("DataPath=");
-  conf.replace(at, conf.find('\n', at) - at, "DataPath=" + dataPath);
-  return conf + more;
+  return withDataPath(srTestConf(repository), dataPath) + more;
 }
 
 struct Locations {
@@ -84,12 +87,14 @@ ProcessResult swordInstall(const std::vector<std::string>& args, const std::stri
   return runBiblija(command);
 }
 
-// The user's SWORD folder holds WebTest as the reader installed it before.
-void installWebTestForTheReader(const FixtureRepository& repository) {
-  fs::create_directories(repository.user() / "mods.d");
-  fs::create_directories(repository.user() / "modules/texts/rawtext");
-  fs::copy_file(repository.folder() / "mods.d/WebTest.conf", repository.user() / "mods.d/WebTest.conf");
-  fs::copy(repository.folder() / "modules/texts/rawtext/WebTest", repository.user() / "modules/texts/rawtext/WebTest");
+// The user's SWORD folder holds WebTest as the reader installed it before,
+// or as another program did with its files in another folder.
+void installWebTestForTheReader(const FixtureRepository& repository,
+                                const std::string& folder = "modules/texts/rawtext/WebTest") {
+  const std::string conf = fileBytes((repository.folder() / "mods.d/WebTest.conf").string());
+  writeFile(repository.user() / "mods.d/WebTest.conf", withDataPath(conf, "./" + folder + "/"));
+  fs::create_directories(repository.user() / folder);
+  fs::copy(repository.folder() / "modules/texts/rawtext/WebTest", repository.user() / folder);
 }
 
 TEST(SwordHostileRepository, AModuleListWhoseEntriesReachOutsideIsRefused) {
@@ -281,12 +286,14 @@ TEST(SwordHostileRepository, ARedirectToFtpIsRefusedForItsProtocol) {
 
 TEST(SwordHostileRepository, FileLinesOutsideTheModuleFolderAreRefused) {
   const FixtureRepository repository;
+  installWebTestForTheReader(repository);
   placeVictims(repository);
+  const std::string conf = srTestConf(repository);
   for (const std::string file : {"../../../../victim.txt", "./modules/../../../victim.txt",
-                                  "./modules/texts/rawtext/WebTest/ot", "/etc/hostname"}) {
+                                  "./modules/texts/rawtext/WebTest/ot", "modules/texts/rawtext/WebTest/ot.vss",
+                                  "/etc/hostname"}) {
     SCOPED_TRACE(file);
-    writeFile(repository.folder() / "mods.d/SrTest.conf",
-              srTestConfWith(repository, "./modules/texts/rawtext/SrTest/", "File=" + file + "\n"));
+    writeFile(repository.folder() / "mods.d/SrTest.conf", conf + "File=" + file + "\n");
     repository.pack();
     const Locations locations(repository);
     const auto before = readerFiles(repository);
@@ -363,6 +370,9 @@ TEST(SwordHostileRepository, AModuleMayNotTakeTheFoldersOrFilesOfTheReadersOther
       {"another module's folder", "SrTest.conf", srTestConfWith(repository, "./modules/texts/rawtext/WebTest/"),
        "WebTest"},
       {"another module's .conf file", "WebTest.conf", srTestConf(repository), "WebTest"},
+      {"another module's folder in other letters", "SrTest.conf",
+       srTestConfWith(repository, "./modules/texts/rawtext/webTEST/"), "WebTest"},
+      {"another module's .conf file in other letters", "webtest.conf", srTestConf(repository), "WebTest"},
       {"a second section", "SrTest.conf", srTestConf(repository) + "[WebTest]\nDataPath=./modules/texts/rawtext/x/\n",
        "more than one module"},
   };
@@ -380,6 +390,25 @@ TEST(SwordHostileRepository, AModuleMayNotTakeTheFoldersOrFilesOfTheReadersOther
       const ProcessResult result = swordInstall({"SrTest"}, location);
       EXPECT_EQ(result.status, 1) << location;
       EXPECT_TRUE(contains(result.err, c.message)) << result.err;
+      EXPECT_EQ(readerFiles(repository), before) << location;
+    }
+    fs::remove(mods / c.confName);
+  }
+}
+
+// Another program may have installed a module whose DataPath names a folder
+// around the one a new module takes, or inside it: the new one is refused.
+TEST(SwordHostileRepository, AModuleMayNotTakeAFolderAroundOrInsideAnotherModules) {
+  for (const std::string folder : {"modules/texts/rawtext", "modules/texts/rawtext/SrTest/extra"}) {
+    SCOPED_TRACE(folder);
+    const FixtureRepository repository;
+    installWebTestForTheReader(repository, folder);
+    const Locations locations(repository);
+    const auto before = readerFiles(repository);
+    for (const std::string& location : locations.all) {
+      const ProcessResult result = swordInstall({"SrTest"}, location);
+      EXPECT_EQ(result.status, 1) << location;
+      EXPECT_TRUE(contains(result.err, "where the installed SWORD module 'WebTest' keeps its own")) << result.err;
       EXPECT_EQ(readerFiles(repository), before) << location;
     }
   }
