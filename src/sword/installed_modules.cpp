@@ -9,6 +9,7 @@
 #include <swconfig.h>
 
 #include "builder/message_text.h"
+#include "library/file_names.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +34,11 @@ fs::path normalisedDataPath(std::string dataPath) {
   return path.parent_path();  // "modules/texts/ztext/kjv/" names the folder "modules/texts/ztext/kjv"
 }
 
-// Whether one path is the other or lies inside it.
+// Whether one path is the other or lies inside it, letter case aside: on a
+// file system that ignores case, "Kjv" is the folder "kjv".
 bool overlap(const fs::path& a, const fs::path& b) {
-  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  const auto same = [](const fs::path& x, const fs::path& y) { return equalIgnoringCase(x.native(), y.native()); };
+  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), same);
   return inA == a.end() || inB == b.end();
 }
 
@@ -80,7 +83,7 @@ std::vector<fs::path> replacedBy(const ModuleConf& module, const std::vector<Ins
       if (!moduleFolder(other.dataPath.string()).empty()) folders.push_back(other.dataPath);
       continue;
     }
-    if (other.file == module.file)
+    if (equalIgnoringCase(other.file, module.file))
       throw SwordError("the SWORD module '" + shownField(module.info.name) + "' would replace the file \"" +
                        shownField(other.file) + "\" of " + moduleNamed(other.name));
     if (!other.dataPath.empty() && overlap(other.dataPath, module.dataFolder))

@@ -2,7 +2,9 @@
 // The modules of the user's SWORD library, as far as installing another one
 // must know them: which .conf file defines which module, and which folder
 // each one's files take. A new module may replace only an older version of
-// itself, never take another module's .conf file or folder.
+// itself, never take another module's .conf file or folder, nor a folder
+// inside or around it; names that differ only in letter case are the same
+// file, as they are on a file system that ignores case.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,9 +1,15 @@
 #include "sword/module_conf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
 
+#include <filemgr.h>
 #include <latin1utf8.h>
 #include <swconfig.h>
+#include <utilstr.h>
 
 #include "builder/message_text.h"
 #include "sword/folder_listing.h"
@@ -38,6 +44,17 @@ std::string utf8Text(std::string text, const ::sword::ConfigEntMap& section) {
   return buffer.c_str();
 }
 
+// What a list keeps of a field it shows: a description is a line of text,
+// not a MB kept for each of thousands of modules. Cut between characters.
+std::string listedText(std::string text) {
+  constexpr std::size_t kMaxListedText = 1000;
+  if (text.size() <= kMaxListedText) return text;
+  std::size_t end = kMaxListedText;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text + "...";
+}
+
 // SWORD takes a module's type from its Type line, else from its driver.
 bool isBibleType(const ::sword::ConfigEntMap& section, std::string driver) {
   const std::string type = entry(section, "Type");
@@ -58,11 +75,11 @@ bool filesStayInside(const ::sword::ConfigEntMap& section, const fs::path& folde
   });
 }
 
-ModuleConf moduleOf(const ConfFile& conf, const std::string& name, const ::sword::ConfigEntMap& section) {
+ModuleConf moduleOf(const std::string& file, const std::string& name, const ::sword::ConfigEntMap& section) {
   ModuleConf module;
-  module.file = conf.name;
-  module.bytes = conf.bytes;
-  module.info = {name, utf8Text(entry(section, "Description"), section), entry(section, "Lang", "en")};
+  module.file = file;
+  module.info = {name, listedText(utf8Text(entry(section, "Description"), section)),
+                 listedText(entry(section, "Lang", "en"))};
   module.driver = entry(section, "ModDrv");
   const std::string_view format = verseFormat(module.driver);
   module.bible = isBibleType(section, module.driver);
@@ -83,6 +100,50 @@ ModuleConf moduleOf(const ConfFile& conf, const std::string& name, const ::sword
   return module;
 }
 
+// The name of the section that a line of a .conf file begins, as SWORD's
+// parser takes it (SWConfig::load), or nothing for any other line.
+std::optional<std::string> sectionName(const ::sword::SWBuf& line) {
+  if (line.startsWith("#")) return std::nullopt;
+  std::string text = line.c_str();
+  const char* stripped = ::sword::strstrip(text.data());
+  if (*stripped != '[') return std::nullopt;
+  return std::string(stripped + 1, std::strcspn(stripped + 1, "]"));
+}
+
+// Whether more than one line could start a section: a line whose first
+// byte other than spaces, tabs and CRs is "[". Most files have one, and need no
+// closer reading.
+bool mayStartSeveralSections(std::string_view bytes) {
+  std::size_t starts = 0;
+  for (std::size_t line = 0; line != std::string_view::npos && starts < 2;) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r", line);
+    if (first != std::string_view::npos && bytes[first] == '[') ++starts;
+    line = bytes.find('\n', line);
+    if (line != std::string_view::npos) ++line;
+  }
+  return starts > 1;
+}
+
+// Where the file's second module begins: the line that starts a section of
+// another name than the first. Read with SWORD's own line reader, which
+// joins lines that end in "\", so that the sections are those SWORD sees.
+std::optional<long> secondModuleAt(const fs::path& file) {
+  ::sword::FileMgr& files = *::sword::FileMgr::getSystemFileMgr();
+  ::sword::FileDesc* reader = files.open(file.c_str(), ::sword::FileMgr::RDONLY);
+  std::optional<std::string> first;
+  std::optional<long> second;
+  ::sword::SWBuf line;
+  for (long at = 0; !second && ::sword::FileMgr::getLine(reader, line); at = reader->seek(0, SEEK_CUR)) {
+    const std::optional<std::string> name = sectionName(line);
+    if (!first)
+      first = name;
+    else if (name && *name != *first)
+      second = at;
+  }
+  files.close(reader);
+  return second;
+}
+
 }  // namespace
 
 fs::path moduleFolder(const std::string& dataPath) {
@@ -100,27 +161,34 @@ fs::path moduleFolder(const std::string& dataPath) {
   return own ? fs::path(path) : fs::path();
 }
 
-std::vector<ModuleConf> readModuleConfs(const std::vector<ConfFile>& confs, const fs::path& work) {
+std::vector<ModuleConf> readModuleConfs(std::vector<ConfFile> confs, const fs::path& work) {
   std::vector<ModuleConf> modules;
   const fs::path file = work / "module.conf";
-  for (const ConfFile& conf : confs) {
+  for (ConfFile& conf : confs) {
     fs::remove(file);
     writeNewFile(file, conf.bytes);
+    // The file is refused whatever follows its second module, so it is read
+    // no further: a list of a few kB can hold many thousand sections.
+    const std::optional<long> second = mayStartSeveralSections(conf.bytes) ? secondModuleAt(file) : std::nullopt;
+    if (second) fs::resize_file(file, std::uintmax_t(*second));
     ::sword::SWConfig config(file.c_str());
     const ::sword::SectionMap& sections = config.getSections();
+    // SWORD's parse has the last word: it also takes a first line behind a byte order mark.
+    const bool several = second || sections.size() > 1;
     for (const auto& [name, section] : sections) {
-      modules.push_back(moduleOf(conf, name.c_str(), section));
-      if (sections.size() > 1)
+      modules.push_back(moduleOf(conf.name, name.c_str(), section));
+      if (several)
         modules.back().problem = "the repository's file '" + shownField(conf.name) + "' defines more than one module";
     }
+    if (!several && !sections.empty()) modules.back().bytes = std::move(conf.bytes);
   }
   fs::remove(file);
   // Which of two files would define the module is SWORD's guess, not the reader's.
-  for (ModuleConf& module : modules) {
-    const auto same = [&](const ModuleConf& other) { return other.info.name == module.info.name; };
-    if (std::count_if(modules.begin(), modules.end(), same) > 1)
+  std::unordered_map<std::string, std::size_t> definitions;
+  for (const ModuleConf& module : modules) ++definitions[module.info.name];
+  for (ModuleConf& module : modules)
+    if (definitions[module.info.name] > 1)
       module.problem = "the repository defines the SWORD module '" + shownField(module.info.name) + "' more than once";
-  }
   return modules;
 }
 

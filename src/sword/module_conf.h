@@ -16,7 +16,7 @@ namespace biblija::sword {
 
 struct ModuleConf {
   std::string file;                  // the .conf file's name, "kjv.conf"
-  std::string bytes;                 // the file as the repository has it
+  std::string bytes;                 // the file as the repository has it; empty when it defines more modules
   SwordModuleInfo info;              // name, description (UTF-8), language
   std::string driver;                // ModDrv, "zText"
   bool bible = false;                // a Bible in a format that can be checked before it is read
@@ -26,8 +26,8 @@ struct ModuleConf {
 
 // The modules the .conf files define, one for each section; SWORD's parser
 // reads each file from `work`, a private folder. A file that defines more
-// than one module gives each of them a problem.
-std::vector<ModuleConf> readModuleConfs(const std::vector<ConfFile>& confs, const std::filesystem::path& work);
+// than one module is read up to its second, and its first has a problem.
+std::vector<ModuleConf> readModuleConfs(std::vector<ConfFile> confs, const std::filesystem::path& work);
 
 // The folder a DataPath names below its library ("./modules/texts/ztext/kjv/"
 // gives "modules/texts/ztext/kjv"), or an empty path when it names anything

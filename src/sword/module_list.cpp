@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "builder/message_text.h"
@@ -71,6 +72,8 @@ std::vector<ConfFile> unpackModuleList(std::string_view packed, std::string_view
     std::string bytes(std::size_t(size), '\0');
     if (archive_read_data(reader.get(), bytes.data(), bytes.size()) != size)
       unusable(where, "its entry " + shownName(path) + " is cut short");
+    if (std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) > kMaxConfLines)
+      unusable(where, "its entry " + shownName(path) + " has more lines than any .conf file");
     confs.push_back(ConfFile{conf, std::move(bytes)});
   }
   return confs;

@@ -2,7 +2,7 @@
 // A repository's module list, mods.d.tar.gz: the .conf file of each module,
 // unpacked into memory by a reader that trusts nothing in it. Only regular
 // files named mods.d/NAME.conf with a plain NAME are taken, each and all of
-// them under a size limit; any other entry (a name with "..", an absolute
+// them under limits of size and lines; any other entry (a name with "..", an absolute
 // name, a link, a device, a file elsewhere) makes the whole list unusable.
 #include <cstdint>
 #include <string>
@@ -13,6 +13,9 @@ namespace biblija::sword {
 
 // No .conf file comes near this; CrossWire's whole list unpacks to a few MB.
 inline constexpr std::uint64_t kMaxConfSize = std::uint64_t(1) << 20;
+// Nor this, a few hundred lines at most: SWORD's parser keeps each line
+// several times over, at about a kB each.
+inline constexpr std::size_t kMaxConfLines = 10000;
 inline constexpr std::uint64_t kMaxUnpackedListSize = std::uint64_t(64) << 20;
 inline constexpr std::size_t kMaxListEntries = 20000;
 

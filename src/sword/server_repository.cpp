@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 namespace biblija::sword {
 namespace {
 
-// A server that sends less than a byte a second for this long has stopped answering.
-constexpr long kStalledSeconds = 60;
 constexpr long kConnectSeconds = 30;
 // A repository that moved is followed this far, and no further.
 constexpr long kMaxRedirects = 5;
@@ -25,10 +23,11 @@ constexpr std::uint64_t kMaxListingSize = std::uint64_t(4) << 20;
 
 std::string shown(const std::string& address) { return "'" + builder::withControlsEscaped(address) + "'"; }
 
-// One download: where its bytes go, how far it may go, and whether to stop.
+// One download: where its bytes go, how far and how slowly it may go, and whether to stop.
 struct Transfer {
   std::function<bool(const char*, std::size_t)> take;  // false: the bytes cannot be kept
   std::uint64_t maxBytes;
+  SlowestTransfer slowest;
   const InstallProgress& progress;
   std::uint64_t received = 0;
   bool tooLarge = false;
@@ -78,14 +77,26 @@ void download(const std::string& address, Transfer& transfer, bool namesOnly = f
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, report);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, transfer.slowest.bytesPerSecond);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, transfer.slowest.seconds);
   if (namesOnly) curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 1L);
   const CURLcode result = curl_easy_perform(handle);
   if (transfer.cancelled) throw SwordCancelled();
   if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
     throw SwordError("the file " + shown(address) + " is larger than " + std::to_string(transfer.maxBytes >> 20) +
                      " MiB, more than any SWORD module holds");
+  if (result == CURLE_UNSUPPORTED_PROTOCOL) {  // the address's own protocol is supported: a redirect was refused
+    const char* target = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &target);
+    throw SwordError("the server redirected " + shown(address) + " to " + shown(target ? target : "") +
+                     ": a download follows a redirect only to " + (secure ? "https" : "http or https"));
+  }
+  curl_off_t connecting = 0;
+  curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connecting);
+  if (result == CURLE_OPERATION_TIMEDOUT && connecting > 0)
+    throw SwordError("stopped downloading " + shown(address) + ": the server sent less than " +
+                     std::to_string(transfer.slowest.bytesPerSecond) + " bytes a second for " +
+                     std::to_string(transfer.slowest.seconds) + " seconds");
   if (result == CURLE_OPERATION_TIMEDOUT || result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST)
     throw SwordError("cannot reach " + shown(address) + ": " + curl_easy_strerror(result));
   long code = 0;
@@ -95,26 +106,27 @@ void download(const std::string& address, Transfer& transfer, bool namesOnly = f
   if (result != CURLE_OK) throw SwordError("cannot download " + shown(address) + ": " + curl_easy_strerror(result));
 }
 
-std::string readBytes(const std::string& address, std::uint64_t maxBytes, const InstallProgress& progress,
-                      bool namesOnly) {
+std::string readBytes(const std::string& address, std::uint64_t maxBytes, SlowestTransfer slowest,
+                      const InstallProgress& progress, bool namesOnly) {
   std::string bytes;
   Transfer transfer{[&](const char* data, std::size_t size) {
                       bytes.append(data, size);
                       return true;
                     },
-                    maxBytes, progress};
+                    maxBytes, slowest, progress};
   download(address, transfer, namesOnly);
   return bytes;
 }
 
 }  // namespace
 
-ServerRepository::ServerRepository(std::string address) : address_(std::move(address)) {}
+ServerRepository::ServerRepository(std::string address, SlowestTransfer slowest)
+    : address_(std::move(address)), slowest_(slowest) {}
 
 std::string ServerRepository::where(const std::string& file) const { return address_ + "/" + file; }
 
 std::string ServerRepository::read(const std::string& file, std::uint64_t maxBytes, const InstallProgress& progress) {
-  return readBytes(where(file), maxBytes, progress, false);
+  return readBytes(where(file), maxBytes, slowest_, progress, false);
 }
 
 void ServerRepository::copy(const std::string& file, const fs::path& to, std::uint64_t maxBytes,
@@ -131,7 +143,7 @@ void ServerRepository::copy(const std::string& file, const fs::path& to, std::ui
                         return false;
                       }
                     },
-                    maxBytes, progress};
+                    maxBytes, slowest_, progress};
   try {
     download(where(file), transfer);
   } catch (const SwordCancelled&) {
@@ -146,7 +158,7 @@ void ServerRepository::copy(const std::string& file, const fs::path& to, std::ui
 std::vector<std::string> ServerRepository::files(const std::string& folder, const InstallProgress& progress) {
   // The trailing slash asks an http server for the folder's index page, an
   // ftp server for the folder's names.
-  return plainNamesInListing(readBytes(where(folder) + "/", kMaxListingSize, progress, true));
+  return plainNamesInListing(readBytes(where(folder) + "/", kMaxListingSize, slowest_, progress, true));
 }
 
 }  // namespace biblija::sword

@@ -13,6 +13,7 @@
 
 #include "biblija_process.h"
 #include "fixture_repository.h"
+#include "local_ftp_server.h"
 #include "local_http_server.h"
 #include "module_list_writer.h"
 
@@ -60,13 +61,16 @@ std::string srTestConf(const FixtureRepository& repository) {
   return fileBytes((repository.folder() / "mods.d" / "SrTest.conf").string());
 }
 
+std::string withDataPath(std::string conf, const std::string& dataPath) {
+  const std::size_t at = conf.find("DataPath=");
+  conf.replace(at, conf.find('\n', at) - at, "DataPath=" + dataPath);
+  return conf;
+}
+
 // SrTest's .conf with its DataPath line replaced, and more lines added.
 std::string srTestConfWith(const FixtureRepository& repository, const std::string& dataPath,
                            const std::string& more = "") {
-  std::string conf = srTestConf(repository);
-  const std::size_t at = conf.find("DataPath=");
-  conf.replace(at, conf.find('\n', at) - at, "DataPath=" + dataPath);
-  return conf + more;
+  return withDataPath(srTestConf(repository), dataPath) + more;
 }
 
 struct Locations {
@@ -83,12 +87,14 @@ ProcessResult swordInstall(const std::vector<std::string>& args, const std::stri
   return runBiblija(command);
 }
 
-// The user's SWORD folder holds WebTest as the reader installed it before.
-void installWebTestForTheReader(const FixtureRepository& repository) {
-  fs::create_directories(repository.user() / "mods.d");
-  fs::create_directories(repository.user() / "modules/texts/rawtext");
-  fs::copy_file(repository.folder() / "mods.d/WebTest.conf", repository.user() / "mods.d/WebTest.conf");
-  fs::copy(repository.folder() / "modules/texts/rawtext/WebTest", repository.user() / "modules/texts/rawtext/WebTest");
+// The user's SWORD folder holds WebTest as the reader installed it before,
+// or as another program did with its files in another folder.
+void installWebTestForTheReader(const FixtureRepository& repository,
+                                const std::string& folder = "modules/texts/rawtext/WebTest") {
+  const std::string conf = fileBytes((repository.folder() / "mods.d/WebTest.conf").string());
+  writeFile(repository.user() / "mods.d/WebTest.conf", withDataPath(conf, "./" + folder + "/"));
+  fs::create_directories(repository.user() / folder);
+  fs::copy(repository.folder() / "modules/texts/rawtext/WebTest", repository.user() / folder);
 }
 
 TEST(SwordHostileRepository, AModuleListWhoseEntriesReachOutsideIsRefused) {
@@ -171,6 +177,46 @@ TEST(SwordHostileRepository, AModuleListThatIsNoListOrTooLargeSaysSoAndWritesLit
   }
 }
 
+// A list of a few kB whose .conf files hold thousands of sections, or of
+// lines, or a description of a MB, is read in memory far below the MB that
+// each section once took: the other modules are listed, or the list is
+// refused, within an address space of 256 MiB.
+TEST(SwordHostileRepository, AModuleListOfFewBytesIsReadInLittleMemory) {
+  const FixtureRepository repository;
+  std::string sections;
+  for (int i = 1; i <= 9000; ++i) sections += "[m" + std::to_string(1000000 + i) + "]\n";
+  std::string lines = "[Lines]\n";
+  for (int i = 0; i < 262000; ++i) lines += "A=1\n";
+  const std::string wordy = "[Wordy]\nModDrv=RawText\nDataPath=./modules/texts/rawtext/Wordy/\nDescription=" +
+                            std::string((1 << 20) - 100, 'x') + "\n";
+  struct Case {
+    const char* what;
+    std::string conf;
+    int status;
+    const char* said;
+  };
+  const std::vector<Case> cases{
+      {"thousands of sections", sections, 0, "SrTest"},
+      {"a section of thousands of lines", lines, 1, "has more lines than any .conf file"},
+      {"a description of a MB", wordy, 0, "Wordy"},
+  };
+  const fs::path extra = repository.folder() / "mods.d" / "extra.conf";
+  for (const Case& c : cases) {
+    writeFile(extra, c.conf);
+    repository.pack();
+    const Locations locations(repository);
+    for (const std::string& location : locations.all) {
+      SCOPED_TRACE(std::string(c.what) + " from " + location);
+      const ProcessResult result =
+          runBiblijaWithMemoryLimit({"sword-install", "--list", "--repository", location}, 256ul << 20);
+      EXPECT_EQ(result.status, c.status) << result.err;
+      EXPECT_TRUE(contains(result.out + result.err, c.said)) << result.err;
+      EXPECT_FALSE(contains(result.out, "m1000001"));
+      EXPECT_LT(result.out.size(), 4000u);
+    }
+  }
+}
+
 TEST(SwordHostileRepository, AServerThatNeverStopsSendingIsCutOffAtTheCap) {
   const FixtureRepository repository;
   placeVictims(repository);
@@ -201,7 +247,6 @@ TEST(SwordHostileRepository, AnAnswerOtherThanTheFileItselfIsNoFile) {
       {{"SrTest/ot.vss", HttpRule::Answer::Status, "300"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Status, "404"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Redirect, victimAddress}},
-      {{"SrTest/ot.vss", HttpRule::Answer::Redirect, "ftp://127.0.0.1:1/ot.vss"}},
       {{"SrTest/ot.vss", HttpRule::Answer::Redirect, "/modules/texts/rawtext/SrTest/ot.vss"}},  // a loop
       {{"mods.d.tar.gz", HttpRule::Answer::Status, "302"}},
   };
@@ -219,14 +264,36 @@ TEST(SwordHostileRepository, AnAnswerOtherThanTheFileItselfIsNoFile) {
   EXPECT_TRUE(contains(result.out, "SrTest")) << result.out;
 }
 
-TEST(SwordHostileRepository, FileLinesOutsideTheModuleFolderAreRefused) {
+// An answer that sends a file of an HTTP repository on to an FTP server
+// that would serve it is refused for its protocol, not for want of a server.
+TEST(SwordHostileRepository, ARedirectToFtpIsRefusedForItsProtocol) {
   const FixtureRepository repository;
   placeVictims(repository);
-  for (const std::string file : {"../../../../victim.txt", "./modules/../../../victim.txt",
-                                  "./modules/texts/rawtext/WebTest/ot", "/etc/hostname"}) {
+  const auto before = readerFiles(repository);
+  const LocalFtpServer ftp(repository.folder());
+  for (const std::string file : {"mods.d.tar.gz", "modules/texts/rawtext/SrTest/ot.vss"}) {
     SCOPED_TRACE(file);
-    writeFile(repository.folder() / "mods.d/SrTest.conf",
-              srTestConfWith(repository, "./modules/texts/rawtext/SrTest/", "File=" + file + "\n"));
+    const std::string target = ftp.address() + "/" + file;
+    const LocalHttpServer http(repository.folder(), {{file, HttpRule::Answer::Redirect, target}});
+    const ProcessResult result = swordInstall({"SrTest"}, http.address());
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_TRUE(contains(result.err, "redirected '" + http.address() + "/" + file + "' to '" + target +
+                                         "': a download follows a redirect only to http or https"))
+        << result.err;
+    EXPECT_EQ(readerFiles(repository), before);
+  }
+}
+
+TEST(SwordHostileRepository, FileLinesOutsideTheModuleFolderAreRefused) {
+  const FixtureRepository repository;
+  installWebTestForTheReader(repository);
+  placeVictims(repository);
+  const std::string conf = srTestConf(repository);
+  for (const std::string file : {"../../../../victim.txt", "./modules/../../../victim.txt",
+                                  "./modules/texts/rawtext/WebTest/ot", "modules/texts/rawtext/WebTest/ot.vss",
+                                  "/etc/hostname"}) {
+    SCOPED_TRACE(file);
+    writeFile(repository.folder() / "mods.d/SrTest.conf", conf + "File=" + file + "\n");
     repository.pack();
     const Locations locations(repository);
     const auto before = readerFiles(repository);
@@ -303,6 +370,9 @@ TEST(SwordHostileRepository, AModuleMayNotTakeTheFoldersOrFilesOfTheReadersOther
       {"another module's folder", "SrTest.conf", srTestConfWith(repository, "./modules/texts/rawtext/WebTest/"),
        "WebTest"},
       {"another module's .conf file", "WebTest.conf", srTestConf(repository), "WebTest"},
+      {"another module's folder in other letters", "SrTest.conf",
+       srTestConfWith(repository, "./modules/texts/rawtext/webTEST/"), "WebTest"},
+      {"another module's .conf file in other letters", "webtest.conf", srTestConf(repository), "WebTest"},
       {"a second section", "SrTest.conf", srTestConf(repository) + "[WebTest]\nDataPath=./modules/texts/rawtext/x/\n",
        "more than one module"},
   };
@@ -320,6 +390,25 @@ TEST(SwordHostileRepository, AModuleMayNotTakeTheFoldersOrFilesOfTheReadersOther
       const ProcessResult result = swordInstall({"SrTest"}, location);
       EXPECT_EQ(result.status, 1) << location;
       EXPECT_TRUE(contains(result.err, c.message)) << result.err;
+      EXPECT_EQ(readerFiles(repository), before) << location;
+    }
+    fs::remove(mods / c.confName);
+  }
+}
+
+// Another program may have installed a module whose DataPath names a folder
+// around the one a new module takes, or inside it: the new one is refused.
+TEST(SwordHostileRepository, AModuleMayNotTakeAFolderAroundOrInsideAnotherModules) {
+  for (const std::string folder : {"modules/texts/rawtext", "modules/texts/rawtext/SrTest/extra"}) {
+    SCOPED_TRACE(folder);
+    const FixtureRepository repository;
+    installWebTestForTheReader(repository, folder);
+    const Locations locations(repository);
+    const auto before = readerFiles(repository);
+    for (const std::string& location : locations.all) {
+      const ProcessResult result = swordInstall({"SrTest"}, location);
+      EXPECT_EQ(result.status, 1) << location;
+      EXPECT_TRUE(contains(result.err, "where the installed SWORD module 'WebTest' keeps its own")) << result.err;
       EXPECT_EQ(readerFiles(repository), before) << location;
     }
   }

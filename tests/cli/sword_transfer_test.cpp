@@ -1,7 +1,7 @@
 // Transfers from SWORD repositories as the window makes them, directly and
-// through the plug-in: the steps and bytes they tell, and a cancel at any
-// moment, also while the server says nothing, that leaves nothing behind in
-// the user's SWORD folder.
+// through the plug-in, over HTTP and FTP: the steps and bytes they tell, a
+// cancel at any moment, also while the server says nothing, that leaves
+// nothing behind in the user's SWORD folder, and a server too slow to wait for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "biblija_process.h"
 #include "fixture_repository.h"
+#include "local_ftp_server.h"
 #include "local_http_server.h"
+#include "sword/server_repository.h"
 #include "sword/sword_install.h"
 #include "sword/sword_loader.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -26,18 +30,18 @@ using sword::SwordCancelled;
 
 struct Transfers {
   const char* name;
-  void (*list)(const std::string& repository, const InstallProgress& progress);
+  std::vector<sword::SwordModuleInfo> (*list)(const std::string& repository, const InstallProgress& progress);
   void (*install)(const std::string& repository, const std::string& module, const InstallProgress& progress);
 };
 const Transfers kTransfers[] = {
     {"direct", [](const std::string& repository, const InstallProgress& progress) {
-       sword::repositoryBibles(repository, progress);
+       return sword::repositoryBibles(repository, progress);
      },
      [](const std::string& repository, const std::string& module, const InstallProgress& progress) {
        sword::installSwordModule(repository, module, progress);
      }},
     {"through the plug-in", [](const std::string& repository, const InstallProgress& progress) {
-       sword::repositoryBiblesViaPlugin(repository, progress);
+       return sword::repositoryBiblesViaPlugin(repository, progress);
      },
      [](const std::string& repository, const std::string& module, const InstallProgress& progress) {
        sword::installSwordModuleViaPlugin(repository, module, progress);
@@ -86,26 +90,34 @@ struct Watch {
   std::vector<std::pair<unsigned long, unsigned long>> bytes;
 };
 
-TEST(SwordTransfer, AnHttpTransferTellsItsStepsAndBytes) {
+TEST(SwordTransfer, AServedTransferListsInstallsAndTellsItsStepsAndBytes) {
   const FixtureRepository repository;
-  const LocalHttpServer server(repository.folder());
-  for (const Transfers& transfers : kTransfers) {
-    SCOPED_TRACE(transfers.name);
-    Watch listing;
-    transfers.list(server.address(), listing.progress());
-    EXPECT_FALSE(listing.bytes.empty());
+  const LocalHttpServer http(repository.folder());
+  const LocalFtpServer ftp(repository.folder());
+  for (const std::string& location : {http.address(), ftp.address()}) {
+    for (const Transfers& transfers : kTransfers) {
+      SCOPED_TRACE(std::string(transfers.name) + " from " + location);
+      Watch listing;
+      const std::vector<sword::SwordModuleInfo> bibles = transfers.list(location, listing.progress());
+      ASSERT_EQ(bibles.size(), 4u);
+      EXPECT_EQ(bibles.front().name, "SrTest");
+      EXPECT_FALSE(listing.bytes.empty());
 
-    Watch install;
-    transfers.install(server.address(), "SrTest", install.progress());
-    EXPECT_TRUE(fs::is_regular_file(repository.user() / "mods.d" / "SrTest.conf"));
-    ASSERT_FALSE(install.steps.empty());
-    EXPECT_TRUE(install.steps.front().starts_with("Downloading (1 of ")) << install.steps.front();
-    ASSERT_FALSE(install.bytes.empty());
-    for (const auto& [total, done] : install.bytes) EXPECT_TRUE(total == 0 || done <= total) << done << " of " << total;
-    EXPECT_TRUE(std::any_of(install.bytes.begin(), install.bytes.end(),
-                            [](const auto& bytes) { return bytes.first > 0 && bytes.second == bytes.first; }));
-    EXPECT_GT(install.asked, 0);
-    emptyUserFolder(repository);
+      Watch install;
+      transfers.install(location, "SrTest", install.progress());
+      EXPECT_TRUE(fs::is_regular_file(repository.user() / "mods.d" / "SrTest.conf"));
+      EXPECT_EQ(entries(repository.user() / "modules/texts/rawtext/SrTest"),
+                (std::vector<std::string>{"nt", "nt.vss", "ot", "ot.vss"}));
+      ASSERT_FALSE(install.steps.empty());
+      EXPECT_TRUE(install.steps.front().starts_with("Downloading (1 of ")) << install.steps.front();
+      ASSERT_FALSE(install.bytes.empty());
+      for (const auto& [total, done] : install.bytes)
+        EXPECT_TRUE(total == 0 || done <= total) << done << " of " << total;
+      EXPECT_TRUE(std::any_of(install.bytes.begin(), install.bytes.end(),
+                              [](const auto& bytes) { return bytes.first > 0 && bytes.second == bytes.first; }));
+      EXPECT_GT(install.asked, 0);
+      emptyUserFolder(repository);
+    }
   }
 }
 
@@ -184,6 +196,39 @@ TEST(SwordTransfer, ACancelIsSeenWhileTheServerSaysNothing) {
       });
     }
     expectNothingLeftBehind(repository);
+  }
+}
+
+// A server that sends a byte now and then is never silent for a minute, and
+// would hold a download for months before it reached a size limit: it is
+// given up once it stays below the slowest rate, here 1 KiB a second for 2
+// seconds. Should it not be within a minute, the server is ended so that the
+// test fails instead of hanging.
+TEST(SwordTransfer, AServerThatTricklesIsGivenUpAndSaysWhy) {
+  const FixtureRepository repository;
+  const TempDir scratch;
+  const std::vector<std::pair<std::string, std::function<void(sword::ServerRepository&)>>> downloads{
+      {"mods.d.tar.gz", [](sword::ServerRepository& source) { source.read("mods.d.tar.gz", 1 << 20, {}); }},
+      {"SrTest/ot.vss", [&](sword::ServerRepository& source) {
+         source.copy("modules/texts/rawtext/SrTest/ot.vss", scratch.path() / "ot.vss", 1 << 20, {});
+       }},
+  };
+  for (const auto& [file, download] : downloads) {
+    SCOPED_TRACE(file);
+    LocalHttpServer server(repository.folder(), {{file, HttpRule::Answer::Trickle}});
+    sword::ServerRepository source(server.address(), {1024, 2});
+    std::future<void> transfer = std::async(std::launch::async, [&] { download(source); });
+    if (transfer.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the trickle was not given up";
+      server.breakOff();
+    }
+    try {
+      transfer.get();
+      ADD_FAILURE() << "the trickle ended as a whole file";
+    } catch (const sword::SwordError& error) {
+      EXPECT_TRUE(contains(error.what(), "the server sent less than 1024 bytes a second for 2 seconds"))
+          << error.what();
+    }
   }
 }
 

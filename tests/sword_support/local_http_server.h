@@ -1,11 +1,11 @@
 #pragma once
 // A folder served over HTTP on 127.0.0.1 by Python's http.server, on a free
 // port, for as long as the object lives. Tests never reach the internet.
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "python_server.h"
 
 namespace biblija::testing {
 
@@ -15,6 +15,7 @@ struct HttpRule {
   enum class Answer {
     Stall,     // keeps the connection open and says nothing, as a repository that has stopped answering
     Endless,   // 200, then bytes without end
+    Trickle,   // 200, then a byte every 0.4 s: never silent for long, never done
     Status,    // the status `value` ("302") with an HTML page as its body and no Location
     Redirect,  // 302 to the address `value`
   };
@@ -28,9 +29,6 @@ class LocalHttpServer {
   explicit LocalHttpServer(const std::filesystem::path& folder, const std::vector<HttpRule>& rules = {});
   // The same with a request whose path holds stallOn never answered.
   LocalHttpServer(const std::filesystem::path& folder, const std::string& stallOn);
-  ~LocalHttpServer();
-  LocalHttpServer(const LocalHttpServer&) = delete;
-  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
   // "http://127.0.0.1:PORT"
   const std::string& address() const { return address_; }
@@ -41,11 +39,7 @@ class LocalHttpServer {
   void breakOff();
 
  private:
-  void start(const std::vector<HttpRule>& rules, const std::filesystem::path& folder);
-  void stop();
-
-  pid_t pid_ = -1;
-  int output_ = -1;  // the server's standard output, where it tells of a stall
+  PythonServer server_;  // its standard output tells of a stall
   bool stalled_ = false;
   std::string address_;
 };
