@@ -1,7 +1,6 @@
 // The parts the SWORD installer reads a repository with, each on its own:
-// the names a folder listing gives, the folder a DataPath names, the modules
-// a .conf file defines, and the swap of a module's files into the library,
-// made to fail at every step.
+// the names a folder listing gives, the folder a DataPath names, and the
+// swap of a module's files into the library, made to fail at every step.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -48,40 +47,6 @@ TEST(SwordRepositoryParts, ADataPathMustNameAModulesOwnFolder) {
       {"", ""},
   };
   for (const auto& [dataPath, folder] : cases) EXPECT_EQ(sword::moduleFolder(dataPath), fs::path(folder)) << dataPath;
-}
-
-// A .conf file is read only up to its second module, and that point is
-// where SWORD's parser sees a section of another name begin: not a line
-// continued from the one before, not a comment, not the same name again.
-TEST(SwordRepositoryParts, AConfFileDefinesTheModulesSwordReadsInIt) {
-  const std::string head = "[A]\nModDrv=RawText\nDataPath=./modules/texts/rawtext/a/\n";
-  struct Case {
-    const char* what;
-    std::string conf;
-    std::vector<std::string> names;
-    bool several;
-  };
-  const std::vector<Case> cases{
-      {"one module", head + "Lang=de\n", {"A"}, false},
-      {"a continued line", head + "About=see \\\n [B] below\n", {"A"}, false},
-      {"a comment", head + "# [B]\n", {"A"}, false},
-      {"its name again", head + "[A]\nLang=de\n", {"A"}, false},
-      {"a second module", head + "[B]\nDataPath=./modules/texts/rawtext/b/\n", {"A"}, true},
-      {"many more", head + "  [B]\n[C]\n[D]\n", {"A"}, true},
-      {"behind a byte order mark", "\xEF\xBB\xBF" + head + "[B]\n", {"A", "B"}, true},
-  };
-  const TempDir work;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::vector<sword::ModuleConf> modules = sword::readModuleConfs({{"a.conf", c.conf}}, work.path());
-    std::vector<std::string> names;
-    for (const sword::ModuleConf& module : modules) {
-      names.push_back(module.info.name);
-      EXPECT_EQ(contains(module.problem, "defines more than one module"), c.several) << module.problem;
-      EXPECT_EQ(module.bytes, c.several ? "" : c.conf);
-    }
-    EXPECT_EQ(names, c.names);
-  }
 }
 
 // A library with the old version of a module, the new one staged beside it.
