@@ -111,8 +111,8 @@ std::optional<std::string> sectionName(const ::sword::SWBuf& line) {
 }
 
 // Whether more than one line could start a section: a line whose first
-// byte other than spaces, tabs and CRs is "[". Most files have one, and need no
-// closer reading.
+// byte other than spaces, tabs and CRs is "[". Most files have one, and
+// need no closer reading.
 bool mayStartSeveralSections(std::string_view bytes) {
   std::size_t starts = 0;
   for (std::size_t line = 0; line != std::string_view::npos && starts < 2;) {

@@ -2,8 +2,9 @@
 // A repository's module list, mods.d.tar.gz: the .conf file of each module,
 // unpacked into memory by a reader that trusts nothing in it. Only regular
 // files named mods.d/NAME.conf with a plain NAME are taken, each and all of
-// them under limits of size and lines; any other entry (a name with "..", an absolute
-// name, a link, a device, a file elsewhere) makes the whole list unusable.
+// them under limits of size and lines; any other entry (a name with "..",
+// an absolute name, a link, a device, a file elsewhere) makes the whole list
+// unusable.
 #include <cstdint>
 #include <string>
 #include <string_view>
