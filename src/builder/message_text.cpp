@@ -46,6 +46,14 @@ std::string withControlsEscaped(std::string_view text) {
   return out;
 }
 
+std::string cutBetweenCharacters(std::string text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
 std::string shownField(std::string_view text) {
   std::string out;
   if (!appendEscaped(out, text, kShownCharacters)) out += "... (" + std::to_string(text.size()) + " bytes)";

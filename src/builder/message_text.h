@@ -16,6 +16,9 @@ std::string withControlsEscaped(std::string_view text);
 // characters, cut with "..." and the field's full length in bytes.
 std::string shownField(std::string_view text);
 
+// UTF-8 text cut to at most limit bytes, between characters.
+std::string cutBetweenCharacters(std::string text, std::size_t limit);
+
 // Writes prefix, ": ", the message escaped and a line end to stream.
 void printMessage(std::FILE* stream, std::string_view prefix, std::string_view message);
 

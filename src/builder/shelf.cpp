@@ -76,15 +76,6 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-// text cut to at most limit bytes, between UTF-8 characters.
-std::string cutTo(std::string text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
-
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -174,7 +165,7 @@ std::string Shelf::freeName(const std::string& wanted, const std::string& except
 }
 
 void Shelf::describe(const std::string& id, const ShelfEntry& entry) const {
-  const auto value = [](const std::string& text) { return cutTo(oneLine(text), kMaxValueSize); };
+  const auto value = [](const std::string& text) { return cutBetweenCharacters(oneLine(text), kMaxValueSize); };
   writeFileAtomically(describingFile(id), "name=" + value(entry.name) + "\nsource=" + value(entry.source) +
                                               "\ndate=" + value(entry.date) + "\n");
 }
@@ -299,7 +290,8 @@ std::string Shelf::add(const LibraryContent& content, const std::string& name, c
   removeUnfinished();
   const std::string id = newId();
   step("describe");
-  describe(id, {id, freeName(trimmed(cutTo(oneLine(name), kMaxNameSize))), source, localTime(std::time(nullptr))});
+  describe(id, {id, freeName(trimmed(cutBetweenCharacters(oneLine(name), kMaxNameSize))), source,
+                localTime(std::time(nullptr))});
   try {
     step("write");
     writeLibrary(entryPath(id), content, false);
@@ -329,7 +321,7 @@ void Shelf::use(const std::string& id) {
 void Shelf::rename(const std::string& id, const std::string& name) {
   std::optional<ShelfEntry> entry = findEntry(entries(), id);
   if (!entry) throw noSuchBible(id);
-  const std::string wanted = trimmed(cutTo(oneLine(name), kMaxNameSize));
+  const std::string wanted = trimmed(cutBetweenCharacters(oneLine(name), kMaxNameSize));
   if (wanted.empty()) throw ShelfRefusal(ShelfRefusal::Kind::NoName, wanted, "A Bible needs a name");
   if (freeName(wanted, id) != wanted)
     throw ShelfRefusal(ShelfRefusal::Kind::NameTaken, wanted,

@@ -49,10 +49,7 @@ std::string utf8Text(std::string text, const ::sword::ConfigEntMap& section) {
 std::string listedText(std::string text) {
   constexpr std::size_t kMaxListedText = 1000;
   if (text.size() <= kMaxListedText) return text;
-  std::size_t end = kMaxListedText;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text + "...";
+  return builder::cutBetweenCharacters(std::move(text), kMaxListedText) + "...";
 }
 
 // SWORD takes a module's type from its Type line, else from its driver.
