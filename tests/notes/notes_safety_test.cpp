@@ -159,7 +159,8 @@ TEST(NotesSafety, AChildKilledWhileWritingLosesAtMostTheWriteUnderWay) {
   for (const Note& note : store.everything().notes) highest = std::max(highest, std::stoi(note.text.substr(5)));
   EXPECT_GE(highest, reported);  // every write that was reported done is there
   EXPECT_LE(highest, reported + 1);
-  // The notes are the last 150 writes, each whole.
+  // The notes are the last 150 writes, one a chapter, each whole.
+  EXPECT_EQ(store.everything().notes.size(), 150u);
   for (const Note& note : store.everything().notes) {
     const int n = std::stoi(note.text.substr(5));
     EXPECT_EQ(note.text, "note " + std::to_string(n) + std::string(std::size_t(n % 3000), 'x'));
