@@ -131,6 +131,8 @@ NotesStore::NotesStore(const fs::path& file, Clock clock) : file_(file), clock_(
   try {
     openChecked();
   } catch (const NotesError& error) {
+    if (error.kind() == NotesError::Kind::ReadOnly)
+      throw NotesError(error.kind(), "cannot write the notes in " + file_.string() + " or its folder (" + error.what() + ")");
     if (error.kind() != NotesError::Kind::Damaged) throw;
     db_.reset();
     setAside_ = setAsideDamaged();
