@@ -73,6 +73,7 @@ void TForm1::FormCreate() {
   // LastQuery starts as six empty texts: the session is new.
   ShockwaveFlash2Movie = programFile(ProgramFolder, QString::fromLatin1(kIdleMovie));
   bookTable();
+  openNotes();
   started_ = true;
 }
 

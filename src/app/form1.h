@@ -2,6 +2,10 @@
 // The program's one window: the tool bar above three panels that share one
 // area (the search, reader and information modes), the main menu and two
 // context menus, and one handler per user command.
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include <QMainWindow>
 
 #include "app/window_pronunciation_bridge.h"
@@ -19,7 +23,12 @@ class ReferenceBar;
 class SearchPanel;
 class ToolBar;
 class ViewCommands;
+class VerseNotesOverlay;
+struct ChosenVerses;
 }  // namespace biblija
+namespace biblija::notes {
+class NotesStore;
+}
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -110,6 +119,15 @@ class TForm1 : public QMainWindow {
   void Button7Click();
   void Iskopiraj1Click();
 
+  // Bookmarks, highlights and notes of the verses a command is about: the
+  // reader's chosen verses, or the result list's current hit.
+  QMenu* Beleske1;  // their commands, in the context menus
+  void BookmarkVerse();
+  void HighlightVerse(int colour);  // 1 to 5; 0 removes the highlight
+  void EditNote();
+  // The notes database; none when it could not be opened.
+  biblija::notes::NotesStore* notesStore() const { return Notes.get(); }
+
   // The result list's letters changed size: its lines are wrapped anew to
   // its new number of characters per line, the current hit kept in view.
   void RewrapResults();
@@ -141,11 +159,20 @@ class TForm1 : public QMainWindow {
 
   void placeOnScreen();
 
+  void openNotes();
+  void bindNotes();
+  std::optional<biblija::ChosenVerses> notesTarget() const;
+  // Runs a change of the notes; a failure is said and the change is not made.
+  bool changeNotes(const std::function<void(biblija::notes::NotesStore&)>& change);
+  void editNoteOf(const biblija::ChosenVerses& verse);
+
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
+  std::shared_ptr<biblija::notes::NotesStore> Notes;
+  biblija::VerseNotesOverlay* NotesOverlay = nullptr;
   bool ReaderLoaded = false;
   bool started_ = false;
 };

@@ -133,6 +133,8 @@ void TForm1::bindContextMenus() {
   QFont bold = showVerse->font();
   bold.setBold(true);
   showVerse->setFont(bold);
+  bindNotes();
+  PopupMenu1->addMenu(Beleske1);
   assignAccessKeys(*PopupMenu1);
 
   PopupMenu2 = new QMenu(this);
@@ -147,7 +149,9 @@ void TForm1::bindContextMenus() {
 
   giveContextMenu(*Panel1->ListBox1, PopupMenu1);
   giveContextMenu(*Panel2, PopupMenu1);
-  Panel2->WebBrowser1->setPopupMenu(Prikaz1->readerMenu(showVerse));
+  QMenu* reader = Prikaz1->readerMenu(showVerse);
+  reader->addMenu(Beleske1);
+  Panel2->WebBrowser1->setPopupMenu(reader);
   Panel1->CheckListBox1->setPopupMenu(PopupMenu2);
 }
 
