@@ -8,6 +8,7 @@
 
 #include "app/client_area.h"
 #include "app/info_panel.h"
+#include "app/notes_panel.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
@@ -36,6 +37,7 @@ TForm1::TForm1(QWidget* parent)
   Panel1 = client->searchPanel;
   Panel2 = client->readerPanel;
   Panel3 = client->infoPanel;
+  Panel6 = client->notesPanel;
 
   bindMainMenu();
   bindToolButtons();
@@ -82,7 +84,7 @@ void TForm1::ShowMode(QWidget* panel) {
   // visible control.
   panel->show();
   for (QWidget* other : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                         static_cast<QWidget*>(Panel3)})
+                         static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel6)})
     if (other != panel) other->hide();
 }
 

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace biblija {
 class InfoPanel;
+class NotesPanel;
 class ReaderPanel;
 class ReferenceBar;
 class SearchPanel;
@@ -28,6 +29,7 @@ struct ChosenVerses;
 }  // namespace biblija
 namespace biblija::notes {
 class NotesStore;
+struct VerseKey;
 }
 
 class TForm1 : public QMainWindow {
@@ -53,6 +55,7 @@ class TForm1 : public QMainWindow {
   biblija::SearchPanel* Panel1;  // SearchPanel
   biblija::ReaderPanel* Panel2;  // ReaderPanel
   biblija::InfoPanel* Panel3;    // InfoPanel
+  biblija::NotesPanel* Panel6;   // NotesPanel, the notes mode
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
   QMenu* Biblije1;               // the Bibles on the shelf, in the "Program" menu
@@ -125,6 +128,10 @@ class TForm1 : public QMainWindow {
   void BookmarkVerse();
   void HighlightVerse(int colour);  // 1 to 5; 0 removes the highlight
   void EditNote();
+  // The notes mode: every entry listed, its filter and order; opening one.
+  void ToolButton3Click();
+  void fillNotesList();
+  void openNoteVerse(const biblija::notes::VerseKey& verse);
   // The notes database; none when it could not be opened.
   biblija::notes::NotesStore* notesStore() const { return Notes.get(); }
 

@@ -66,6 +66,7 @@ void TForm1::bindMainMenu() {
                {"Citanje1", "Biblija", &TForm1::ToolButton2Click, Qt::Key_F2},
                {"SadrzajSvetogPisma1", "Sadrzaj", &TForm1::Button9Click, Qt::Key_F3},
                {"Informacije1", "Informacije", &TForm1::ToolButton8Click, Qt::Key_F4},
+               {"Beleske2", "Beleske", &TForm1::ToolButton3Click, Qt::Key_F5},
                {"Izlaz1", "Izlaz", &TForm1::Izlaz1Click}});
   SlobodnaPretraga1 = new QAction(QStringLiteral("Slobodna pretraga"), &program);
   SlobodnaPretraga1->setObjectName(QStringLiteral("SlobodnaPretraga1"));
@@ -106,7 +107,7 @@ void TForm1::bindToolButtons() {
   static const Button buttons[] = {
       {"ToolButton1", 0, "Versokalmin", &TForm1::ToolButton1Click},
       {"ToolButton2", 1, "Biblija", &TForm1::ToolButton2Click},
-      {"ToolButton3", -1, "", nullptr},
+      {"ToolButton3", 8, "Beleske", &TForm1::ToolButton3Click},
       {"ToolButton4", 2, "Sadrzaj", &TForm1::Button9Click},
       {"ToolButton8", 3, "Informacije", &TForm1::ToolButton8Click},
       {"ToolButton9", -1, "", nullptr},

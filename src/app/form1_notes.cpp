@@ -2,12 +2,14 @@
 // start, the commands of the context menus and Ctrl+D, and the note editor.
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "app/form1.h"
 #include "app/message_box.h"
 #include "app/note_editor.h"
 #include "app/notes_messages.h"
+#include "app/notes_panel.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
@@ -26,8 +28,6 @@ namespace {
 
 // The folder a bookmark goes to when the reader names none.
 const std::string kBookmarkFolder = "Obelezivaci";
-
-const char* const kColourNames[notes::kHighlightColours] = {"zuta", "zelena", "plava", "ruzicasta", "narandzasta"};
 
 // The program folder, where the shelf's settings lie too, unless it is an
 // installed one, into which nothing is written.
@@ -70,7 +70,7 @@ void TForm1::bindNotes() {
   for (int colour = 1; colour <= notes::kHighlightColours; ++colour) {
     QPixmap swatch(12, 12);
     swatch.fill(VerseNotesOverlay::kHighlightColours[std::size_t(colour - 1)]);
-    QAction* item = highlight->addAction(QIcon(swatch), QString::fromLatin1(kColourNames[colour - 1]), this,
+    QAction* item = highlight->addAction(QIcon(swatch), QString::fromLatin1(VerseNotesOverlay::kHighlightColourNames[std::size_t(colour - 1)]), this,
                                          [this, colour] { HighlightVerse(colour); });
     item->setObjectName(QStringLiteral("Istakni%1").arg(colour));
   }
@@ -78,6 +78,8 @@ void TForm1::bindNotes() {
   plain->setObjectName(QStringLiteral("UkloniIsticanje1"));
   QAction* note = Beleske1->addAction(QStringLiteral("Beleska..."), this, &TForm1::EditNote);
   note->setObjectName(QStringLiteral("Beleska1"));
+  connect(Panel6, &NotesPanel::entriesAsked, this, &TForm1::fillNotesList);
+  connect(Panel6, &NotesPanel::verseOpened, this, &TForm1::openNoteVerse);
 }
 
 std::optional<ChosenVerses> TForm1::notesTarget() const {
@@ -148,4 +150,32 @@ void TForm1::editNoteOf(const ChosenVerses& verse) {
     return QString();
   });
   if (editor.exec() == QDialog::Accepted && Panel2->isVisible()) NotesOverlay->refresh();
+}
+
+void TForm1::ToolButton3Click() {
+  LoadIdleMovie();
+  ShowMode(Panel6);
+  fillNotesList();
+  Panel6->Edit5->setFocus();
+}
+
+void TForm1::fillNotesList() {
+  notes::NotesContent content;
+  const QString filter = Panel6->Edit5->text();
+  try {
+    if (Notes && filter.isEmpty())
+      content = Notes->everything();
+    else if (Notes)
+      content.notes = Notes->notesMatching(filter.toStdString());
+  } catch (const notes::NotesError& error) {
+    showErrorMessage(this, notesProblem(error));
+  }
+  Panel6->showEntries(content);
+}
+
+void TForm1::openNoteVerse(const notes::VerseKey& verse) {
+  const std::string chapter = QStringLiteral("%1").arg(verse.chapter, 3, 10, QLatin1Char('0')).toStdString();
+  Panel2->WebBrowser1->Navigate(chapterAddress(ProgramFolder, verse.book - 1, chapter, std::to_string(verse.verse)));
+  ShowMode(Panel2);
+  ReaderLoaded = true;
 }

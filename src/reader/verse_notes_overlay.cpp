@@ -56,6 +56,8 @@ void addNoteMark(const QTextBlock& block, int verse) {
 const std::array<QColor, notes::kHighlightColours> VerseNotesOverlay::kHighlightColours = {
     QColor(0xFF, 0xF0, 0x8C), QColor(0xC6, 0xEE, 0xBE), QColor(0xBF, 0xDB, 0xFF), QColor(0xFF, 0xCC, 0xDD),
     QColor(0xFF, 0xD8, 0xA8)};
+const std::array<const char*, notes::kHighlightColours> VerseNotesOverlay::kHighlightColourNames = {
+    "zuta", "zelena", "plava", "ruzicasta", "narandzasta"};
 const QString VerseNotesOverlay::kNoteMark = QStringLiteral(" \u270E");
 
 VerseNotesOverlay::VerseNotesOverlay(WebBrowser* browser, MarksSource marksOf)

@@ -33,6 +33,8 @@ class VerseNotesOverlay : public QObject {
  public:
   // The five highlight colours, light enough to read black text on.
   static const std::array<QColor, notes::kHighlightColours> kHighlightColours;
+  // Their names, as the menus and the notes mode show them.
+  static const std::array<const char*, notes::kHighlightColours> kHighlightColourNames;
   // The mark a note leaves at the end of its verse.
   static const QString kNoteMark;
 

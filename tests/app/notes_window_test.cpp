@@ -3,6 +3,8 @@
 // keeps its text when a save fails, and a damaged database set aside with a
 // message at the start.
 #include <QAction>
+#include <QComboBox>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,6 +110,43 @@ TEST_F(NotesWindowTest, TheNoteEditorKeepsItsTextWhenASaveFailsAndSavesItLater) 
   EXPECT_EQ(content.notes[0].verse, (notes::VerseKey{43, 3, 16}));
   EXPECT_EQ(content.notes[0].text, "Бог је љубав");
   EXPECT_TRUE(verse(16).text().endsWith(VerseNotesOverlay::kNoteMark));
+}
+
+TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpensAVerse) {
+  {
+    notes::NotesStore store(database());
+    store.addBookmark("Molitve", {43, 3, 15}, 17);
+    store.setHighlight({1, 1, 1}, 4);
+    store.setHighlight({43, 3, 16}, 1);
+    store.saveNote({43, 3, 16}, "Бог је љубав\nдруги ред");
+    store.saveNote({1, 1, 2}, "svetlost");
+  }
+  startWindow();
+  pressKey(Qt::Key_F5);
+  EXPECT_TRUE(control("Panel6")->isVisible());
+  EXPECT_FALSE(control("Panel1")->isVisible());
+  const auto lines = [this] {
+    QStringList shown;
+    const QAbstractItemModel& model = *control<QListView>("ListBox3")->model();
+    for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, 0).data().toString();
+    return shown;
+  };
+  EXPECT_EQ(lines(), (QStringList{"Isticanje (ruzicasta): 1. Мојсијева 1,1", "Beleska: 1. Мојсијева 1,2: svetlost",
+                                  "Obelezivac (Molitve): Јован 3,15-17", "Isticanje (zuta): Јован 3,16",
+                                  "Beleska: Јован 3,16: Бог је љубав ..."}));
+  control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // by colour
+  EXPECT_EQ(lines().mid(0, 2), (QStringList{"Isticanje (zuta): Јован 3,16", "Isticanje (ruzicasta): 1. Мојсијева 1,1"}));
+  typeText(control("Edit5"), QStringLiteral("LJUBAV"));
+  EXPECT_EQ(lines(), QStringList{"Beleska: Јован 3,16: Бог је љубав ..."});
+
+  auto* list = control<QListView>("ListBox3");
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(control("Panel2")->isVisible());
+  const QUrl shown = control<QTextBrowser>("WebBrowser1")->source();
+  EXPECT_TRUE(shown.toLocalFile().endsWith("Biblija/43_JVN/43JVN003.htm")) << shown.toString().toStdString();
+  EXPECT_EQ(shown.fragment(), "16");
 }
 
 TEST_F(NotesWindowTest, ADamagedDatabaseIsSetAsideAndSaidAtTheStart) {
