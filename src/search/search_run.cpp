@@ -49,12 +49,20 @@ class PageMatcher {
     for (const TwinPattern& twin : required_->twins) keys_.emplace_back(twin.shown);
   }
 
+  // Where a page stands: its folder, its name, its book's catalogue row.
+  struct Place {
+    const fs::path& folder;
+    const std::string& name;
+    int row;
+  };
+
   // Tells sink the hits of the pages; what fails goes into its error.
   void match(const PageTask& task, PageRecord& sink) {
     sink.clear();
     try {
+      const OpenFolder folder(task.folder);
       for (const std::string& name : task.names) {
-        page(task.folder / name, task.row, sink);
+        page(folder, name, task.row, sink);
         sink.pageEnded();
       }
     } catch (...) {
@@ -63,8 +71,8 @@ class PageMatcher {
   }
 
  private:
-  void page(const fs::path& file, int row, SearchSink& sink) {
-    const std::string_view text = readFile(file, buffer_);
+  void page(const OpenFolder& folder, const std::string& name, int row, SearchSink& sink) {
+    const std::string_view text = readFileIn(folder, name, buffer_);
     const std::string_view tested = query_.loose ? foldInto(text, folded_) : text;
     for (Key& key : keys_) key.next = nullptr;  // a new page
     if (required_ ? !findKey(tested.data(), tested.data() + tested.size()).at : !mayMatchWithin(testedQuery_, tested))
@@ -72,10 +80,11 @@ class PageMatcher {
     splitLines(text, lines_);
     if (query_.loose) splitLines(tested, foldedLines_);
     const LineRange searched = searchedLines(lines_.size());
+    const Place place{folder.path(), name, row};
     if (required_)
-      testLinesHoldingKey(searched, file, row, sink);
+      testLinesHoldingKey(searched, place, sink);
     else
-      for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row, sink);
+      for (std::size_t k = searched.first; k < searched.end; ++k) test(k, place, sink);
   }
 
   // The first occurrence in [from, limit) of a text the required field may be
@@ -96,7 +105,7 @@ class PageMatcher {
   // Looks for the required field across the searched lines in one pass and
   // tests only the lines that hold it, in ascending order: far less work than
   // a search of every line.
-  void testLinesHoldingKey(LineRange searched, const fs::path& file, int row, SearchSink& sink) {
+  void testLinesHoldingKey(LineRange searched, const Place& place, SearchSink& sink) {
     if (searched.first == searched.end) return;
     const std::vector<std::string_view>& lines = testedLines();
     const auto lineEnd = [&lines](std::size_t k) { return lines[k].data() + lines[k].size(); };
@@ -111,7 +120,7 @@ class PageMatcher {
         from = hit + 1;
         continue;
       }
-      test(k, file, row, sink);
+      test(k, place, sink);
       from = lineEnd(k);
       ++k;
     }
@@ -120,21 +129,21 @@ class PageMatcher {
   // The lines that the fields are looked for in: the page's or the folded page's.
   const std::vector<std::string_view>& testedLines() const { return query_.loose ? foldedLines_ : lines_; }
 
-  void test(std::size_t k, const fs::path& file, int row, SearchSink& sink) {
+  void test(std::size_t k, const Place& place, SearchSink& sink) {
     const std::string_view line = lines_[k];
-    if (isVerseLine(line) && matches(testedQuery_, testedLines()[k])) addHit(line, file, row, sink);
+    if (isVerseLine(line) && matches(testedQuery_, testedLines()[k])) addHit(line, place, sink);
   }
 
-  void addHit(std::string_view line, const fs::path& file, int row, SearchSink& sink) {
-    const std::string name = file.filename().native();
+  void addHit(std::string_view line, const Place& place, SearchSink& sink) {
+    const std::string& name = place.name;
     const auto chapter = chapterOfPageName(name);
     const std::vector<TextRange> parts =
         sink.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
     appendVerseTextLines(line, wrapWidth_, parts, sink);
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
-                         file.string() + "\")");
-    appendReferenceLines(line, row, *chapter, sink);
+                         (place.folder / name).string() + "\")");
+    appendReferenceLines(line, place.row, *chapter, sink);
     sink.hitAdded(0);  // numbered as the hits reach the run's sink
   }
 
