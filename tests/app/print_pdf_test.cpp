@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include "app/print_commands.h"
+#include "selection/result_file_saver.h"
+#include "selection/saving_folder.h"
 #include "temp_dir.h"
 #include "window_fixture.h"
 
@@ -76,6 +78,30 @@ TEST(PdfFile, PagesCarryTheTitleAndTheirNumbersOnWhitePaper) {
       dark += grey < 160;
     }
   EXPECT_GT(dark, 500);
+}
+
+TEST(PdfFile, IsOfferedInTheFolderFilesWereLastSavedTo) {
+  const TempDir dir;
+  const auto text = longText();
+  const auto inDir = [&](const char* name) { return QString::fromStdString((dir.path() / name).string()); };
+  std::filesystem::create_directory(dir.path() / "pdf");
+  QStringList offered;
+  const auto answer = [&](const char* name) {
+    return [&offered, chosen = inDir(name)](const QString& file) {
+      offered << file;
+      return std::optional(chosen);
+    };
+  };
+  ResultFileSaver results(answer("hits.txt"), [](const QString&) {});
+  PrintCommands printing(nullptr, answer("pdf/Наслов.pdf"),
+                         [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  results.save({"line"});
+  printing.savePdf(*text, QStringLiteral("Наслов"));
+  printing.savePdf(*text, QStringLiteral("Друго: име"));
+  EXPECT_EQ(offered.mid(1), (QStringList{inDir("Наслов.pdf"), inDir("pdf/Друго име.pdf")}));
+  EXPECT_TRUE(QFile::exists(inDir("pdf/Наслов.pdf")));
+  // The next run's result file too.
+  EXPECT_EQ(ResultFileSaver({}, {}).offeredFile(), inDir("pdf/Pretraga - "));
 }
 
 TEST(PdfFile, OnlyThePagesAskedForArePrinted) {
