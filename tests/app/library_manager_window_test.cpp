@@ -1,10 +1,12 @@
 // The library manager in the window: opened by itself on a program folder
 // without a library and from the Program menu, and a new library that the
 // search and the reader use at once.
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -47,6 +49,11 @@ class LibraryManagerWindowTest : public WindowTest {
       manager()->FileEdit->setText(QString::fromStdString(folder.write("new.tsv", tsv).string()));
     }
     QTest::mouseClick(manager()->BuildButton, Qt::LeftButton);
+    // The old library is on the shelf: the manager asks whether to read the new one.
+    auto* question = manager()->findChild<QMessageBox*>("UseQuestion");
+    ASSERT_NE(question, nullptr);
+    for (QAbstractButton* button : question->buttons())
+      if (button->text() == "Citaj novu") QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(manager()->StatusLabel->text().startsWith("Biblioteka je napravljena"))
         << manager()->StatusLabel->text().toStdString();
