@@ -125,9 +125,9 @@ class TForm1 : public QMainWindow {
   void OpenHit();
   // Key handlers; true when they consumed the key.
   bool Edit1KeyPress(const QKeyEvent& key);
-  // Says in the status line, after a search without hits, that the loose
-  // search finds words typed in Latin letters, when some field holds them.
-  void suggestLooseSearch();
+  // Says in the status line, after an exact search without hits, how many
+  // verses the loose search finds, when it finds any.
+  void suggestLooseSearch(const std::filesystem::path& library);
   bool ListBox1KeyPress(const QKeyEvent& key);
 
   // Where each command is bound: menu items, tool buttons, context menus.
