@@ -2,6 +2,8 @@
 // The program's one window: the tool bar above three panels that share one
 // area (the search, reader and information modes), the main menu and two
 // context menus, and one handler per user command.
+#include <optional>
+
 #include <QMainWindow>
 
 #include "app/window_pronunciation_bridge.h"
@@ -19,6 +21,9 @@ class ReferenceBar;
 class SearchPanel;
 class ToolBar;
 class ViewCommands;
+namespace builder {
+struct ShelfEntry;
+}
 }  // namespace biblija
 
 class TForm1 : public QMainWindow {
@@ -83,7 +88,7 @@ class TForm1 : public QMainWindow {
   // The "Uporedo sa" menu: none or a Bible of the shelf other than the active
   // one, shown beside it in the reader from then on, also in later runs.
   void fillSecondBibleMenu();
-  void chooseSecondBible(const QString& id);
+  void chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>& entry);
   // Gives the browser the chosen second Bible, as the shelf has it now.
   void showSecondBible();
 
