@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
   ProgramFolder = currentProgramFolder();
   showActiveBible();
   showSecondBible();
+  watchShelf();
   placeOnScreen();
   Panel1->Edit3->setFocus();
   FormCreate();

@@ -145,9 +145,13 @@ class TForm1 : public QMainWindow {
   void sayWhyNotFound(const QString& reason);
 
   void placeOnScreen();
+  // Follows changes of the shelf made elsewhere, as by the command line:
+  // another library in place, or a Bible renamed.
+  void watchShelf();
 
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
+  QString ShownLibrary;  // where "Biblija" led when the title last named its Bible
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
