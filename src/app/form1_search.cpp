@@ -59,7 +59,7 @@ void TForm1::suggestLooseSearch(const std::filesystem::path& library) {
   const SearchOutcome outcome =
       runSearch(library, Panel1->checkedBooks(), loose, Panel1->ListBox1->charactersPerLine(), unshown);
   if (outcome.status != SearchOutcome::Status::Completed || outcome.hits == 0) return;
-  Panel1->Label1->setCaption(QStringLiteral("Пронађених стихова: 0; слободна претрага налази %1").arg(outcome.hits));
+  Panel1->Label1->setCaption(QStringLiteral("Слободна претрага налази: %1").arg(outcome.hits));
 }
 
 void TForm1::CheckBox1Click(bool loose) {

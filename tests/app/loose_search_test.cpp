@@ -119,7 +119,7 @@ TEST_F(LooseSearchTest, EkavianWordsFindIjekavianOnesAndTheMatchIsEmphasised) {
   checkBox().setChecked(false);
   search("Edit3", QStringLiteral("човек"));
   EXPECT_EQ(list().model()->rowCount(), 0);
-  EXPECT_EQ(status(), "Пронађених стихова: 0; слободна претрага налази 1");
+  EXPECT_EQ(status(), "Слободна претрага налази: 1");
 }
 
 TEST_F(LooseSearchTest, WithoutTheDictionaryTheStatusLineSaysWhyOnce) {
@@ -151,9 +151,9 @@ TEST_F(LooseSearchTest, AChangeOfTheRuleIsAChangeOfTheCriteria) {
 TEST_F(LooseSearchTest, AnExactSearchWithoutHitsSaysWhatTheLooseSearchFinds) {
   search("Edit3", QStringLiteral("ljubav"));
   EXPECT_EQ(list().model()->rowCount(), 0);
-  EXPECT_EQ(status(), "Пронађених стихова: 0; слободна претрага налази 2");
+  EXPECT_EQ(status(), "Слободна претрага налази: 2");
   search("Edit3", QStringLiteral("ЉУБАВ"));
-  EXPECT_EQ(status(), "Пронађених стихова: 0; слободна претрага налази 2");
+  EXPECT_EQ(status(), "Слободна претрага налази: 2");
   search("Edit3", QStringLiteral("мржња"));  // the loose search finds none either: the count as always
   EXPECT_EQ(status(), "Пронађених стихова: 0");
   EXPECT_EQ(list().model()->rowCount(), 0);
