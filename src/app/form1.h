@@ -2,6 +2,8 @@
 // The program's one window: the tool bar above three panels that share one
 // area (the search, reader and information modes), the main menu and two
 // context menus, and one handler per user command.
+#include <optional>
+
 #include <QMainWindow>
 
 #include "app/window_pronunciation_bridge.h"
@@ -19,6 +21,9 @@ class ReferenceBar;
 class SearchPanel;
 class ToolBar;
 class ViewCommands;
+namespace builder {
+struct ShelfEntry;
+}
 }  // namespace biblija
 
 class TForm1 : public QMainWindow {
@@ -83,7 +88,7 @@ class TForm1 : public QMainWindow {
   // The "Uporedo sa" menu: none or a Bible of the shelf other than the active
   // one, shown beside it in the reader from then on, also in later runs.
   void fillSecondBibleMenu();
-  void chooseSecondBible(const QString& id);
+  void chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>& entry);
   // Gives the browser the chosen second Bible, as the shelf has it now.
   void showSecondBible();
 
@@ -125,9 +130,9 @@ class TForm1 : public QMainWindow {
   void OpenHit();
   // Key handlers; true when they consumed the key.
   bool Edit1KeyPress(const QKeyEvent& key);
-  // Says in the status line, after a search without hits, that the loose
-  // search finds words typed in Latin letters, when some field holds them.
-  void suggestLooseSearch();
+  // Says in the status line, after an exact search without hits, how many
+  // verses the loose search finds, when it finds any.
+  void suggestLooseSearch(const std::filesystem::path& library);
   bool ListBox1KeyPress(const QKeyEvent& key);
 
   // Where each command is bound: menu items, tool buttons, context menus.
@@ -140,9 +145,13 @@ class TForm1 : public QMainWindow {
   void sayWhyNotFound(const QString& reason);
 
   void placeOnScreen();
+  // Follows changes of the shelf made elsewhere, as by the command line:
+  // another library in place, or a Bible renamed.
+  void watchShelf();
 
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
+  QString ShownLibrary;  // where "Biblija" led when the title last named its Bible
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen

@@ -2,6 +2,10 @@
 // menu, kept between runs, never the active Bible itself, and printed with it.
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QTest>
 
@@ -10,6 +14,7 @@
 #include "controls/program_settings.h"
 #include "library/cp1251.h"
 #include "library/library_paths.h"
+#include "library_manager/library_manager_dialog.h"
 #include "reader/web_browser.h"
 #include "pdf_file.h"
 #include "window_fixture.h"
@@ -120,6 +125,47 @@ TEST_F(SideBySideWindowTest, TheActiveBibleIsNeverShownBesideItself) {
   choose("Biblije1", "Даничић");  // and back: the choice was kept
   readGenesis();
   EXPECT_TRUE(sideBySide());
+}
+
+// The shelf gives the id of a Bible removed to the next one built.
+TEST_F(SideBySideWindowTest, TheChoiceOfABibleRemovedIsForgottenAndBringsNoOtherBibleBack) {
+  readGenesis();
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide());
+  const auto german = [&] { return browser().document()->toPlainText().contains(QStringLiteral("Im Anfang")); };
+
+  // From the command line while the window is closed: another Bible gets its id.
+  form.reset();
+  workingDirectory.reset();
+  shelf.remove("2");
+  ASSERT_EQ(shelf.add(genesisOne({{1, "Im Anfang schuf Gott."}}), "Luther", "other"), "2");
+  shelf.use("1");
+  startWindow();
+  readGenesis();
+  EXPECT_FALSE(german());
+  EXPECT_EQ(choices("Uporedo1"), (QStringList{"Bez drugog prevoda *", "Даничић (ova se cita) -", "Luther"}));
+
+  // In the window's library manager: forgotten at once, so that not even a
+  // Bible of the same source built in the same minute comes back.
+  choose("Uporedo1", "Luther");
+  ASSERT_TRUE(german());
+  form->Biblioteka1Click();
+  auto* manager = form->findChild<LibraryManagerDialog*>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->busy(); }, 30000));
+  manager->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  manager->ShelfList->setCurrentItem(manager->ShelfList->topLevelItem(1));
+  QTest::mouseClick(manager->RemoveButton, Qt::LeftButton);
+  auto* question = manager->findChild<QMessageBox*>(QStringLiteral("RemoveQuestion"));
+  ASSERT_NE(question, nullptr);
+  QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+  ASSERT_EQ(shelf.entries().size(), 1u);
+  ASSERT_EQ(shelf.add(genesisOne({{1, "Im Anfang schuf Gott."}}), "Luther", "other"), "2");
+  shelf.use("1");
+  restartWindow();
+  readGenesis();
+  EXPECT_FALSE(german());
+  EXPECT_EQ(choices("Uporedo1").value(0), "Bez drugog prevoda *");
 }
 
 TEST_F(SideBySideWindowTest, APdfOfTheChapterHoldsBothColumnsRowByRow) {
