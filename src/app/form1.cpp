@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent)
   bindContextMenus();
   bindControls();
   bindReferenceBar();
+  bindLocationBar();
 
   ProgramFolder = currentProgramFolder();
   showActiveBible();

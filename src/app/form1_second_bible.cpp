@@ -40,4 +40,5 @@ void TForm1::chooseSecondBible(const QString& id) {
 
 void TForm1::showSecondBible() {
   Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfIn(ProgramFolder), savedSecondBible()));
+  showBibleNames();
 }
