@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget* parent)
   bindControls();
   bindReferenceBar();
   giveKeyboardBackAfterMenus(*this);
+  bindLocationBar();
 
   ProgramFolder = currentProgramFolder();
   showActiveBible();

@@ -89,15 +89,25 @@ class TForm1 : public QMainWindow {
   // one, shown beside it in the reader from then on, also in later runs.
   void fillSecondBibleMenu();
   void chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>& entry);
-  // Gives the browser the chosen second Bible, as the shelf has it now.
+  // Gives the browser the chosen second Bible, and the location bar the
+  // Bibles' names, as the shelf has them now.
   void showSecondBible();
+  // The location bar: the shelf's Bibles, and where the page shown is (the
+  // browser tells the page as it shows it, before source() names it).
+  void showBibleNames();
+  void showLocation(const QUrl& page);
 
-  // Reader navigation.
+  // Reader navigation. F2 opens the result list's current hit, or without
+  // one shows the reader as its tool button does.
+  void Citanje1Click();
   void ToolButton2Click();
   void Button9Click();
   void PrikaziuSvetomPismu1Click();
   void Prikazi1Click();
   void ListBox1DblClick();
+  // Opens a chapter in the reader, marking the verses an anchor lists
+  // ("16-18,20"); without one, unmarked.
+  void openChapter(int row, int chapter, const QString& verses = {});
   // Goes to the verses a typed reference names: the reader for one chapter,
   // the result list for more; a reference that cannot be gone to says why.
   void GoToReference(const QString& text);
@@ -126,8 +136,9 @@ class TForm1 : public QMainWindow {
  private:
   void FormCreate();
   void FormResize();
-  // Opens the hit of the result list's current line in the reader.
-  void OpenHit();
+  // Opens the hit of the result list's current line in the reader; false
+  // when that line belongs to no hit.
+  bool OpenHit();
   // Key handlers; true when they consumed the key.
   bool Edit1KeyPress(const QKeyEvent& key);
   // Says in the status line, after an exact search without hits, how many
@@ -141,8 +152,11 @@ class TForm1 : public QMainWindow {
   void bindContextMenus();
   void bindControls();
   void bindReferenceBar();
+  void bindLocationBar();
   // Says in the status line and the reference bar why a reference was not gone to.
   void sayWhyNotFound(const QString& reason);
+  // Takes that reason from the status line once the reader has gone elsewhere.
+  void withdrawReferenceError();
 
   void placeOnScreen();
   // Follows changes of the shelf made elsewhere, as by the command line:
@@ -156,5 +170,6 @@ class TForm1 : public QMainWindow {
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
   bool ReaderLoaded = false;
+  QString ReferenceError;  // the reason sayWhyNotFound gave last, while the status line may show it
   bool started_ = false;
 };

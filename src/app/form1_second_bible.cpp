@@ -43,4 +43,5 @@ void TForm1::chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>
 
 void TForm1::showSecondBible() {
   Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfIn(ProgramFolder)));
+  showBibleNames();
 }

@@ -112,7 +112,7 @@ TEST_F(LibraryManagerWindowTest, TheSearchAndTheReaderUseANewLibraryAtOnce) {
   search(QString::fromUtf8("слово"));
   ASSERT_TRUE(resultLines().contains(QString::fromUtf8("Старо слово."))) << resultLines().join('|').toStdString();
   EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 1);
-  pressKey(Qt::Key_F2);
+  pressKey(Qt::Key_F3);
   EXPECT_TRUE(shownPage().contains("Stari sadrzaj"));
 
   buildThroughTheDialog();

@@ -1,6 +1,9 @@
 // A second Bible of the shelf beside the reader's: chosen in the reader's
 // menu, kept between runs, never the active Bible itself, and printed with it.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -166,6 +169,34 @@ TEST_F(SideBySideWindowTest, TheChoiceOfABibleRemovedIsForgottenAndBringsNoOther
   readGenesis();
   EXPECT_FALSE(german());
   EXPECT_EQ(choices("Uporedo1").value(0), "Bez drugog prevoda *");
+}
+
+TEST_F(SideBySideWindowTest, TheLocationBarNamesBothBiblesAndChoosesTheOneRead) {
+  auto* bibles = control<QComboBox>("BibleBox1");
+  auto* second = control<QLabel>("SecondBibleName1");
+  readGenesis();
+  EXPECT_EQ(bibles->currentText(), "Даничић");
+  EXPECT_FALSE(second->isVisible());
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide());
+  EXPECT_EQ(bibles->currentText(), "Даничић");
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->text(), "King James");
+  pressKey(Qt::Key_F3);  // the contents page is not set side by side
+  EXPECT_FALSE(second->isVisible());
+
+  // Its list is the shelf's; choosing another makes that the Bible read.
+  readGenesis();
+  ASSERT_EQ(bibles->count(), 2);
+  EXPECT_EQ(bibles->itemText(1), "King James");
+  bibles->showPopup();
+  bibles->view()->setCurrentIndex(bibles->model()->index(1, 0));
+  QTest::keyClick(bibles->view(), Qt::Key_Return);
+  EXPECT_EQ(shelf.active()->name, "King James");
+  EXPECT_EQ(bibles->currentText(), "King James");
+  readGenesis();
+  EXPECT_TRUE(browser().document()->toPlainText().contains(QStringLiteral("In the beginning")));
+  EXPECT_FALSE(second->isVisible());  // the Bible read is never shown beside itself
 }
 
 TEST_F(SideBySideWindowTest, APdfOfTheChapterHoldsBothColumnsRowByRow) {
