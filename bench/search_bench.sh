@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Times `biblija search` over the whole Bible against grep -rF and ripgrep
-# looking for the same words in the same library, and measures the peak
-# memory of biblija search. Not a test: it prints a table to read.
+# looking for the same words in the same library, on every core and on one,
+# and measures the peak memory of biblija search. Not a test: it prints a
+# table to read.
 #
-# Usage: bench/search_bench.sh [BIBLIJA [RUNS]]
+# Usage: bench/search_bench.sh [--busy] [BIBLIJA [RUNS]]
+#   --busy   keep every core busy with a spinning process meanwhile, as on a
+#            machine that does other work
 #   BIBLIJA  the biblija executable (default: build/bin/biblija)
 #   RUNS     timed runs of each command, after one warm-up run (default: 15)
 set -euo pipefail
 
+busy=false
+if [[ ${1:-} == --busy ]]; then
+  busy=true
+  shift
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 tsv=$(realpath -m "$root/../shared/data/bible-sr-cyrillic.tsv")
 biblija=$(realpath -m "${1:-$root/build/bin/biblija}")
@@ -21,12 +29,13 @@ if [[ ! -x $biblija ]]; then
   echo "search_bench: $biblija is not there; build the biblija target first" >&2
   exit 1
 fi
-for tool in grep rg iconv od /usr/bin/time; do
+for tool in grep rg iconv od taskset /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "search_bench: $tool is needed" >&2; exit 1; }
 done
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+spinners=()
+trap '((${#spinners[@]})) && kill "${spinners[@]}"; rm -rf "$scratch"' EXIT
 library=$scratch/Biblija
 "$biblija" build --from-tsv "$tsv" --output "$library" >/dev/null
 
@@ -45,6 +54,7 @@ rg_literal() {
 }
 
 run_biblija() { "$biblija" search --library "$library" "$@"; }
+run_biblija_one_core() { taskset -c 0 "$biblija" search --library "$library" "$@"; }
 run_grep() { grep -rF "$1" "$library"; }
 run_rg() { rg "$1" "$library"; }
 run_grep_not() { grep -rF "$1" "$library" | grep -vF "$2"; }
@@ -64,21 +74,30 @@ peak_kb() {
 
 rare=Мелхиседек
 common=Господ
+phrase="рече Господ"
 excluded=Израиљ
 
-printf 'Library: %s (built from %s)\n' "$library" "$tsv"
-printf 'Median of %d warm runs each. Words: rare "%s", common "%s", must "%s" + must-not "%s".\n\n' \
-  "$runs" "$rare" "$common" "$common" "$excluded"
-printf '%-16s %-22s %10s %14s %8s\n' case tool "median ms" "ratio to grep" verses
+if $busy; then
+  for ((core = 0; core < $(nproc); core++)); do
+    (while :; do :; done) &
+    spinners+=($!)
+  done
+fi
 
-row() {  # case, tool, grep median, median, verses
-  printf '%-16s %-22s %10s %14s %8s\n' "$1" "$2" "$4" "$(awk -v a="$4" -v b="$3" 'BEGIN { printf "%.2f", a / b }')" "$5"
+printf 'Library: %s (built from %s)\n' "$library" "$tsv"
+printf 'Median of %d warm runs each%s. Words: rare "%s", common "%s", phrase "%s", must "%s" + must-not "%s".\n\n' \
+  "$runs" "$($busy && echo ", every core kept busy")" "$rare" "$common" "$phrase" "$common" "$excluded"
+printf '%-16s %-26s %10s %10s %10s %8s\n' case tool "median ms" "to grep" "to rg" verses
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+row() {  # case, tool, grep median, rg median, median, verses
+  printf '%-16s %-26s %10s %10s %10s %8s\n' "$1" "$2" "$5" "$(ratio "$5" "$3")" "$(ratio "$5" "$4")" "$6"
 }
 
 peaks=()
-for case in rare common must-not; do
+for case in rare common phrase must-not; do
   case $case in
-    rare | common)
+    rare | common | phrase)
       word=${!case}
       bytes=$(cp1251 "$word")
       literal=$(rg_literal "$word")
@@ -101,10 +120,12 @@ for case in rare common must-not; do
     exit 1
   fi
   grep_ms=$(median_ms "${grep_cmd[@]}")
-  row "$case" "grep -rF" "$grep_ms" "$grep_ms" "$(line_count "${grep_cmd[@]}")"
-  row "$case" "rg (byte literal)" "$grep_ms" "$(median_ms "${rg_cmd[@]}")" "$(line_count "${rg_cmd[@]}")"
-  row "$case" "biblija search" "$grep_ms" "$(median_ms run_biblija "${fields[@]}")" \
-    "$(biblija_hits "${fields[@]}")"
+  rg_ms=$(median_ms "${rg_cmd[@]}")
+  hits=$(biblija_hits "${fields[@]}")
+  row "$case" "grep -rF" "$grep_ms" "$rg_ms" "$grep_ms" "$(line_count "${grep_cmd[@]}")"
+  row "$case" "rg (byte literal)" "$grep_ms" "$rg_ms" "$rg_ms" "$(line_count "${rg_cmd[@]}")"
+  row "$case" "biblija search" "$grep_ms" "$rg_ms" "$(median_ms run_biblija "${fields[@]}")" "$hits"
+  row "$case" "biblija search, one core" "$grep_ms" "$rg_ms" "$(median_ms run_biblija_one_core "${fields[@]}")" "$hits"
   peaks+=("$case $(awk -v k="$(peak_kb "${fields[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MB")
 done
 

@@ -8,6 +8,7 @@
 
 #include "app/client_area.h"
 #include "app/info_panel.h"
+#include "app/menu_focus.h"
 #include "app/notes_panel.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
@@ -44,10 +45,13 @@ TForm1::TForm1(QWidget* parent)
   bindContextMenus();
   bindControls();
   bindReferenceBar();
+  giveKeyboardBackAfterMenus(*this);
+  bindLocationBar();
 
   ProgramFolder = currentProgramFolder();
   showActiveBible();
   showSecondBible();
+  watchShelf();
   placeOnScreen();
   Panel1->Edit3->setFocus();
   FormCreate();

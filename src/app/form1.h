@@ -26,6 +26,9 @@ class ToolBar;
 class ViewCommands;
 class VerseNotesOverlay;
 struct ChosenVerses;
+namespace builder {
+struct ShelfEntry;
+}
 }  // namespace biblija
 namespace biblija::notes {
 class NotesStore;
@@ -95,16 +98,26 @@ class TForm1 : public QMainWindow {
   // The "Uporedo sa" menu: none or a Bible of the shelf other than the active
   // one, shown beside it in the reader from then on, also in later runs.
   void fillSecondBibleMenu();
-  void chooseSecondBible(const QString& id);
-  // Gives the browser the chosen second Bible, as the shelf has it now.
+  void chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>& entry);
+  // Gives the browser the chosen second Bible, and the location bar the
+  // Bibles' names, as the shelf has them now.
   void showSecondBible();
+  // The location bar: the shelf's Bibles, and where the page shown is (the
+  // browser tells the page as it shows it, before source() names it).
+  void showBibleNames();
+  void showLocation(const QUrl& page);
 
-  // Reader navigation.
+  // Reader navigation. F2 opens the result list's current hit, or without
+  // one shows the reader as its tool button does.
+  void Citanje1Click();
   void ToolButton2Click();
   void Button9Click();
   void PrikaziuSvetomPismu1Click();
   void Prikazi1Click();
   void ListBox1DblClick();
+  // Opens a chapter in the reader, marking the verses an anchor lists
+  // ("16-18,20"); without one, unmarked.
+  void openChapter(int row, int chapter, const QString& verses = {});
   // Goes to the verses a typed reference names: the reader for one chapter,
   // the result list for more; a reference that cannot be gone to says why.
   void GoToReference(const QString& text);
@@ -146,13 +159,14 @@ class TForm1 : public QMainWindow {
  private:
   void FormCreate();
   void FormResize();
-  // Opens the hit of the result list's current line in the reader.
-  void OpenHit();
+  // Opens the hit of the result list's current line in the reader; false
+  // when that line belongs to no hit.
+  bool OpenHit();
   // Key handlers; true when they consumed the key.
   bool Edit1KeyPress(const QKeyEvent& key);
-  // Says in the status line, after a search without hits, that the loose
-  // search finds words typed in Latin letters, when some field holds them.
-  void suggestLooseSearch();
+  // Says in the status line, after an exact search without hits, how many
+  // verses the loose search finds, when it finds any.
+  void suggestLooseSearch(const std::filesystem::path& library);
   bool ListBox1KeyPress(const QKeyEvent& key);
 
   // Where each command is bound: menu items, tool buttons, context menus.
@@ -161,10 +175,16 @@ class TForm1 : public QMainWindow {
   void bindContextMenus();
   void bindControls();
   void bindReferenceBar();
+  void bindLocationBar();
   // Says in the status line and the reference bar why a reference was not gone to.
   void sayWhyNotFound(const QString& reason);
+  // Takes that reason from the status line once the reader has gone elsewhere.
+  void withdrawReferenceError();
 
   void placeOnScreen();
+  // Follows changes of the shelf made elsewhere, as by the command line:
+  // another library in place, or a Bible renamed.
+  void watchShelf();
 
   void openNotes();
   void bindNotes();
@@ -175,11 +195,13 @@ class TForm1 : public QMainWindow {
 
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
+  QString ShownLibrary;  // where "Biblija" led when the title last named its Bible
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
   std::shared_ptr<biblija::notes::NotesStore> Notes;
   biblija::VerseNotesOverlay* NotesOverlay = nullptr;
   bool ReaderLoaded = false;
+  QString ReferenceError;  // the reason sayWhyNotFound gave last, while the status line may show it
   bool started_ = false;
 };

@@ -63,7 +63,7 @@ void TForm1::bindMainMenu() {
   QMenu& program = *addMenu(bar, "Program1", "Program");
   addCommands(program, *this,
               {{"Pretrazivanje1", "Versokalmin  ", &TForm1::Pretrazivanje1Click, Qt::Key_F1},
-               {"Citanje1", "Biblija", &TForm1::ToolButton2Click, Qt::Key_F2},
+               {"Citanje1", "Biblija", &TForm1::Citanje1Click, Qt::Key_F2},
                {"SadrzajSvetogPisma1", "Sadrzaj", &TForm1::Button9Click, Qt::Key_F3},
                {"Informacije1", "Informacije", &TForm1::ToolButton8Click, Qt::Key_F4},
                {"Beleske2", "Beleske", &TForm1::ToolButton3Click, Qt::Key_F5},

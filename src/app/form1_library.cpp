@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMenu>
 
 #include "app/form1.h"
@@ -96,7 +98,28 @@ void TForm1::useBible(const QString& id, const QString& name) {
   LibraryReplaced();
 }
 
+void TForm1::watchShelf() {
+  auto* watcher = new QFileSystemWatcher(this);
+  // The program folder sees "Biblija" renamed over; the shelf folder, made
+  // with the first Bible, sees the Bibles' descriptions written anew.
+  const auto watchShelfFolder = [this, watcher] {
+    const QString shelfFolder = QDir(ProgramFolder).filePath(QString::fromLatin1(builder::kShelfFolderName));
+    if (QFileInfo(shelfFolder).isDir() && !watcher->directories().contains(shelfFolder)) watcher->addPath(shelfFolder);
+  };
+  watcher->addPath(ProgramFolder);
+  watchShelfFolder();
+  connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this, watchShelfFolder] {
+    watchShelfFolder();
+    if (QFileInfo(libraryFolder(ProgramFolder)).symLinkTarget() != ShownLibrary)
+      LibraryReplaced();
+    else
+      showActiveBible();
+    if (auto* manager = findChild<LibraryManagerDialog*>(); manager && !manager->busy()) manager->listShelf();
+  });
+}
+
 void TForm1::showActiveBible() {
+  ShownLibrary = QFileInfo(libraryFolder(ProgramFolder)).symLinkTarget();
   const std::optional<builder::ShelfEntry> active = shelfIn(ProgramFolder).active();
   setWindowTitle(active ? QStringLiteral("Versokalmin Biblije - %1").arg(QString::fromStdString(active->name))
                         : QStringLiteral("Versokalmin Biblije"));

@@ -15,16 +15,15 @@
 
 using namespace biblija;
 
-void TForm1::OpenHit() {
-  const ResultListView& list = *Panel1->ListBox1;
-  if (list.isEmpty()) return;
-  const QModelIndex current = list.markedLine();
-  const std::optional<QString> address = hitAddress(ProgramFolder, current.data(RawLineRole).toByteArray());
-  if (!address) return;
+bool TForm1::OpenHit() {
+  const QModelIndex hit = Panel1->ListBox1->markedHit();
+  const std::optional<QString> address = hitAddress(ProgramFolder, hit.data(RawLineRole).toByteArray());
+  if (!address) return false;
   Panel2->WebBrowser1->Navigate(*address);
   Panel3->stopMovie();
   ShowMode(Panel2);
   ReaderLoaded = true;
+  return true;
 }
 
 void TForm1::ListBox1DblClick() { OpenHit(); }
@@ -37,7 +36,14 @@ bool TForm1::ListBox1KeyPress(const QKeyEvent& key) {
 
 void TForm1::PrikaziuSvetomPismu1Click() {
   LoadIdleMovie();
-  if (!Panel1->ListBox1->isEmpty()) OpenHit();
+  OpenHit();
+}
+
+void TForm1::Citanje1Click() {
+  if (OpenHit())
+    LoadIdleMovie();
+  else
+    ToolButton2Click();
 }
 
 void TForm1::ToolButton2Click() {

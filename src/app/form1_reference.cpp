@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/info_panel.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
@@ -19,8 +18,6 @@
 #include "app/tool_bar.h"
 #include "app/window_search_sink.h"
 #include "controls/TmyLabel3d.h"
-#include "library/library_paths.h"
-#include "reader/chapter_address.h"
 #include "reader/marked_verses.h"
 #include "reader/web_browser.h"
 #include "search/verse_listing.h"
@@ -39,6 +36,14 @@ bool oneChapter(const ReferenceReading& reading, const VerseListing& listing) {
   });
 }
 
+// Whether the reference names its chapter whole, as "Пс 119" does: the
+// reader shows it without marking any verse.
+bool wholeChapter(const ReferenceReading& reading) {
+  const std::vector<VerseSpan>& spans = reading.references.front().spans;
+  return std::all_of(spans.begin(), spans.end(),
+                     [](const VerseSpan& span) { return span.firstVerse == 1 && span.lastVerse == kChapterEnd; });
+}
+
 }  // namespace
 
 void TForm1::bindReferenceBar() {
@@ -52,6 +57,7 @@ void TForm1::bindReferenceBar() {
   program->insertAction(program->findChild<QAction*>(QStringLiteral("Informacije1")), open);
   connect(open, &QAction::triggered, ReferenceBar1, &ReferenceBar::open);
   connect(ReferenceBar1, &ReferenceBar::referenceEntered, this, &TForm1::GoToReference);
+  connect(Panel2->WebBrowser1, &QTextBrowser::sourceChanged, this, &TForm1::withdrawReferenceError);
 }
 
 void TForm1::GoToReference(const QString& text) {
@@ -64,22 +70,17 @@ void TForm1::GoToReference(const QString& text) {
   }
   if (listing.status != VerseListing::Status::Found) return sayWhyNotFound(missingVerseText(listing));
 
+  withdrawReferenceError();
   ReferenceBar1->showMessage({});
   ReferenceBar1->dismiss();
   if (oneChapter(reading, listing)) {
     const ListedVerse& first = listing.verses.front();
+    if (wholeChapter(reading)) return openChapter(first.row, first.chapter);
     std::vector<int> verses;
     for (const ListedVerse& verse : listing.verses) verses.push_back(verse.verse);
     std::sort(verses.begin(), verses.end());
     verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
-    Panel2->WebBrowser1->Navigate(chapterAddress(ProgramFolder, first.row,
-                                                 threeCharacterChapter(std::to_string(first.chapter)),
-                                                 markedVersesAnchor(verses).toStdString()));
-    Panel3->stopMovie();
-    ShowMode(Panel2);
-    ReaderLoaded = true;
-    Panel2->WebBrowser1->setFocus(Qt::OtherFocusReason);
-    return;
+    return openChapter(first.row, first.chapter, markedVersesAnchor(verses));
   }
   // The verses become the result list, as a search's hits, and stop as they do.
   WindowSearchSink sink = Panel1->searchSink();
@@ -95,4 +96,11 @@ void TForm1::GoToReference(const QString& text) {
 void TForm1::sayWhyNotFound(const QString& reason) {
   Panel1->Label1->setCaption(reason);
   ReferenceBar1->showMessage(reason);
+  ReferenceError = reason;
+}
+
+void TForm1::withdrawReferenceError() {
+  // Unless something else has been said since.
+  if (!ReferenceError.isEmpty() && Panel1->Label1->caption() == ReferenceError) Panel1->Label1->setCaption({});
+  ReferenceError.clear();
 }

@@ -1,8 +1,6 @@
 // The search request and the commands of the query fields.
 #include "app/form1.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -22,6 +20,20 @@
 
 using namespace biblija;
 
+namespace {
+
+// Takes a run's hits without showing them: the run counts them.
+class UnshownHits : public SearchSink {
+ public:
+  void listCleared() override {}
+  void lineAppended(std::string_view, int) override {}
+  bool keepsLines() const override { return false; }
+  void pageDone(int, int) override {}
+  void runCompleted(bool) override {}
+};
+
+}  // namespace
+
 void TForm1::Button1Click() {
   Query query = Panel1->query();
   WindowSearchSink sink = Panel1->searchSink();
@@ -31,22 +43,23 @@ void TForm1::Button1Click() {
       Session.request(library, Panel1->checkedBooks(), query, Panel1->ListBox1->charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
-  if (const QString notice = Pronunciations.takeNotice(); !notice.isEmpty()) Panel1->Label1->setCaption(notice);
+  if (const QString notice = query.loose ? Pronunciations.takeNotice() : QString(); !notice.isEmpty())
+    Panel1->Label1->setCaption(notice);
   Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));
   else if (outcome.hits == 0 && !query.loose && sink.skippedPages() == 0)
-    suggestLooseSearch();
+    suggestLooseSearch(library);
 }
 
-void TForm1::suggestLooseSearch() {
-  for (const QLineEdit* field : {Panel1->Edit1, Panel1->Edit2, Panel1->Edit3, Panel1->Edit31}) {
-    const QString text = field->text();
-    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; })) {
-      Panel1->Label1->setCaption(QStringLiteral("Латиницу налази слободна претрага."));
-      return;
-    }
-  }
+void TForm1::suggestLooseSearch(const std::filesystem::path& library) {
+  Query loose = Panel1->query(true);
+  loose.bridge = Pronunciations.forLibrary(library);
+  UnshownHits unshown;
+  const SearchOutcome outcome =
+      runSearch(library, Panel1->checkedBooks(), loose, Panel1->ListBox1->charactersPerLine(), unshown);
+  if (outcome.status != SearchOutcome::Status::Completed || outcome.hits == 0) return;
+  Panel1->Label1->setCaption(QStringLiteral("Слободна претрага налази: %1").arg(outcome.hits));
 }
 
 void TForm1::CheckBox1Click(bool loose) {

@@ -14,30 +14,34 @@ using namespace biblija;
 void TForm1::fillSecondBibleMenu() {
   qDeleteAll(Uporedo1->findChildren<QActionGroup*>());
   Uporedo1->clear();
-  const QString chosen = Panel2->WebBrowser1->secondBible() ? savedSecondBible() : QString();
+  const builder::Shelf shelf = shelfIn(ProgramFolder);
+  const std::optional<builder::ShelfEntry> chosen =
+      Panel2->WebBrowser1->secondBible() ? chosenSecondBible(shelf) : std::nullopt;
   auto* group = new QActionGroup(Uporedo1);
-  const auto addChoice = [&](const QString& caption, const QString& id, bool enabled) {
-    QAction* choice = addMenuChoice(*Uporedo1, *group, caption, id == chosen);
+  const auto addChoice = [&](const QString& caption, const std::optional<builder::ShelfEntry>& entry, bool enabled) {
+    const bool isChosen = entry ? chosen && chosen->id == entry->id : !chosen;
+    QAction* choice = addMenuChoice(*Uporedo1, *group, caption, isChosen);
     choice->setEnabled(enabled);
-    connect(choice, &QAction::triggered, this, [this, id] { chooseSecondBible(id); });
+    connect(choice, &QAction::triggered, this, [this, entry] { chooseSecondBible(entry); });
   };
-  addChoice(QStringLiteral("Bez drugog prevoda"), QString(), true);
+  addChoice(QStringLiteral("Bez drugog prevoda"), std::nullopt, true);
   Uporedo1->addSeparator();
-  const std::vector<builder::ShelfEntry> entries = shelfIn(ProgramFolder).entries();
+  const std::vector<builder::ShelfEntry> entries = shelf.entries();
   for (const builder::ShelfEntry& entry : entries)
     addChoice(QString::fromStdString(entry.name) + (entry.active ? QStringLiteral(" (ova se cita)") : QString()),
-              QString::fromStdString(entry.id), !entry.active);
+              entry, !entry.active);
   if (entries.size() < 2)
     Uporedo1->addAction(QStringLiteral("Na polici nema druge Biblije; napravite je u biblioteci"))->setEnabled(false);
 }
 
-void TForm1::chooseSecondBible(const QString& id) {
-  saveSecondBible(id);
+void TForm1::chooseSecondBible(const std::optional<biblija::builder::ShelfEntry>& entry) {
+  saveSecondBible(entry);
   showSecondBible();
   WebBrowser& browser = *Panel2->WebBrowser1;
   if (browser.source().isValid()) browser.reload();
 }
 
 void TForm1::showSecondBible() {
-  Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfIn(ProgramFolder), savedSecondBible()));
+  Panel2->WebBrowser1->setSecondBible(secondBibleOn(shelfIn(ProgramFolder)));
+  showBibleNames();
 }

@@ -84,16 +84,23 @@ u tekstualni fajl, stampa ih ili ih cuva kao PDF.
 
 Citanje
 
-Da biste procitali pronadjeni stih, izaberite red sa
-nazivom knjige, glavom i stihom ispod njegovog teksta i
-pritisnite Enter ili ga dva puta kliknite: otvara se glava
-Biblije na tom stihu. "Prikazi knjigu" u meniju spiska
-knjiga otvara prvu glavu knjige.
+Da biste procitali pronadjeni stih, izaberite neki red
+njegovog teksta ili red sa nazivom knjige, glavom i
+stihom ispod njega i pritisnite Enter ili F2, ili ga dva
+puta kliknite: otvara se glava Biblije na tom stihu.
+"Prikazi knjigu" u meniju spiska knjiga otvara prvu glavu
+knjige.
+
+Iznad teksta su Biblija, knjiga i glava koje citate (i
+druga Biblija, kada je uporedo). Svaka je spisak: izbor
+knjige otvara njenu prvu glavu, izbor glave tu glavu, a
+izbor Biblije cita dalje iz nje.
 
 Ctrl+L (ili "Idi na stih..." u meniju "Program") otvara
 polje za upis mesta u Bibliji, na primer "Јн 3,16",
 "1 Kor 13,4-7" ili "Рим 5,8; 8,28". Enter otvara glavu
-na tim stihovima; mesta iz vise glava dolaze u spisak
+na tim stihovima (cela glava, "Пс 119", otvara se bez
+oznacenih stihova); mesta iz vise glava dolaze u spisak
 rezultata. Esc zatvara polje.
 
 Meni "Prikaz":

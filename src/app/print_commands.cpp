@@ -11,6 +11,8 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
+#include "selection/saving_folder.h"
+
 namespace biblija {
 namespace {
 
@@ -98,11 +100,10 @@ void PrintCommands::print(QTextDocument& text, const QString& title) {
 }
 
 void PrintCommands::savePdf(QTextDocument& text, const QString& title) {
-  const QString offered = QDir(folder_.isEmpty() ? QDir::currentPath() : folder_)
-                              .filePath(fileNameOf(title) + QStringLiteral(".pdf"));
+  const QString offered = QDir(savingFolder()).filePath(fileNameOf(title) + QStringLiteral(".pdf"));
   const std::optional<QString> chosen = choosePdf_(offered);
   if (!chosen) return;
-  folder_ = QFileInfo(*chosen).absolutePath();
+  rememberSavingFolder(*chosen);
   PrintProgress progress(window_);
   const QString failure = writePdf(*chosen, text, title, progress.pageDone());
   if (!failure.isEmpty()) showError_(failure);

@@ -34,15 +34,14 @@ class PrintCommands {
 
   // Qt's print dialog, then the pages to the printer chosen.
   void print(QTextDocument& text, const QString& title);
-  // Asks for a file, offering the title as its name in the folder chosen
-  // last, and writes the PDF there.
+  // Asks for a file, offering the title as its name in savingFolder(), and
+  // writes the PDF there.
   void savePdf(QTextDocument& text, const QString& title);
 
  private:
   QWidget* window_;
   ChooseFile choosePdf_;
   ShowError showError_;
-  QString folder_;  // of the last PDF file chosen
 };
 
 }  // namespace biblija

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "app/print_pages.h"
 #include "controls/window_style.h"
 #include "reader/document_zoom.h"
 #include "selection/result_model.h"
@@ -39,12 +40,21 @@ std::unique_ptr<QTextDocument> printedResults(const QModelIndexList& lines) {
   QTextCharFormat plain;
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
+  QTextBlockFormat keptWithNext;
+  keptWithNext.setProperty(kKeepWithNext, true);
   cursor.beginEditBlock();
   bool first = true;
+  bool previousBlank = true;
   for (const QModelIndex& line : lines) {
-    if (!first) cursor.insertBlock();
-    first = false;
     const QString text = line.data(Qt::DisplayRole).toString();
+    const bool blank = text.trimmed().isEmpty();
+    if (!first) {
+      // A hit's lines, its text and its reference, stay on one page.
+      if (!blank && !previousBlank) cursor.setBlockFormat(keptWithNext);
+      cursor.insertBlock(QTextBlockFormat());
+    }
+    first = false;
+    previousBlank = blank;
     const QList<int> parts = line.data(MatchedPartsRole).value<QList<int>>();
     qsizetype at = 0;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

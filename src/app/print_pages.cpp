@@ -1,10 +1,17 @@
 #include "app/print_pages.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "controls/window_style.h"
 
@@ -22,14 +29,104 @@ QFont marginFont() {
 // a gap above it; a gap and the page number below it.
 double bandHeight(const QFontMetricsF& metrics) { return metrics.height() * 2.5; }
 
+// The block's lines, laid out first: the document is laid out lazily.
+const QTextLayout& linesOf(const QTextBlock& block) {
+  block.document()->documentLayout()->blockBoundingRect(block);
+  return *block.layout();
+}
+
+// Where a line of the block begins, from the top of the document.
+double lineTop(const QTextBlock& block, int line) {
+  const double blockTop = block.document()->documentLayout()->blockBoundingRect(block).top();
+  return blockTop + block.layout()->lineAt(line).y();
+}
+
+double linesHeight(const QTextBlock& block) {
+  const QTextLayout& lines = linesOf(block);
+  double height = 0;
+  for (int line = 0; line < lines.lineCount(); ++line) height += lines.lineAt(line).height();
+  return height;
+}
+
+int pageOf(double top, double pageHeight) { return int(top / pageHeight); }
+
+// The page of the block's last line.
+int lastPageOf(const QTextBlock& block, double pageHeight) {
+  const int lines = linesOf(block).lineCount();
+  return pageOf(lineTop(block, std::max(lines - 1, 0)), pageHeight);
+}
+
+// The height of the run of blocks from first that keep with the next, and
+// the last of them.
+std::pair<QTextBlock, double> runFrom(const QTextBlock& first) {
+  QTextBlock last = first;
+  double height = linesHeight(first);
+  while (last.blockFormat().boolProperty(kKeepWithNext) && last.next().isValid()) {
+    last = last.next();
+    height += linesHeight(last);
+  }
+  return {last, height};
+}
+
+// Moves each run of blocks that keep with the next to the top of the next
+// page where it would be split between two, unless it is taller than a
+// page. The pages are worked out here the way the layout fills them, a line
+// that would cross a page's end going to the next page, and the breaks are
+// put in at once: the layout, lazy, would lay out the rest of the document
+// anew after each.
+void keepRunsOnPages(QTextDocument& text, double pageHeight) {
+  std::vector<QTextBlock> moved;
+  double top = 0;  // of the next line
+  const auto nextPage = [pageHeight](double y) { return (std::floor(y / pageHeight) + 1) * pageHeight; };
+  for (QTextBlock first = text.begin(); first.isValid();) {
+    if (first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && top > 0)
+      top = nextPage(top - 1e-6);  // a break put in before
+    const auto [last, height] = runFrom(first);
+    if (last != first && height <= pageHeight && top + height > nextPage(top)) {
+      moved.push_back(first);
+      top = nextPage(top);
+    }
+    for (QTextBlock block = first;; block = block.next()) {
+      const QTextLayout& lines = linesOf(block);
+      for (int line = 0; line < lines.lineCount(); ++line) {
+        const double lineHeight = lines.lineAt(line).height();
+        if (top + lineHeight > nextPage(top)) top = nextPage(top);
+        top += lineHeight;
+      }
+      if (block == last) break;
+    }
+    first = last.next();
+  }
+  if (moved.empty()) return;
+  QTextCursor edit(&text);
+  edit.beginEditBlock();
+  for (const QTextBlock& block : moved) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+  }
+  edit.endEditBlock();
+}
+
+// The pages up to the last block that holds more than blanks.
+int pagesWithText(const QTextDocument& text, double pageHeight) {
+  for (QTextBlock block = text.lastBlock(); block.isValid(); block = block.previous())
+    if (!block.text().trimmed().isEmpty() || block.text().contains(QChar::ObjectReplacementCharacter))
+      return lastPageOf(block, pageHeight) + 1;
+  return 1;
+}
+
 }  // namespace
 
 int layOutPages(QTextDocument& text, QPagedPaintDevice& device) {
   const QFontMetricsF metrics(marginFont(), &device);
   text.documentLayout()->setPaintDevice(&device);
   text.setDocumentMargin(0);
-  text.setPageSize(QSizeF(device.width(), device.height() - 2 * bandHeight(metrics)));
-  return text.pageCount();
+  const double pageHeight = device.height() - 2 * bandHeight(metrics);
+  text.setPageSize(QSizeF(device.width(), pageHeight));
+  keepRunsOnPages(text, pageHeight);
+  const int pages = text.pageCount();  // lays the whole text out
+  return std::min(pagesWithText(text, pageHeight), pages);
 }
 
 void setPrintMargins(QPagedPaintDevice& device) {

@@ -6,11 +6,16 @@
 
 #include <QPageRanges>
 #include <QString>
+#include <QTextFormat>
 
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace biblija {
+
+// A block property: the block stays on one page with the block after it, as
+// the lines of one hit do, unless together they are taller than a page.
+inline constexpr int kKeepWithNext = QTextFormat::UserProperty + 1;
 
 // Gives the device the margins printed pages keep.
 void setPrintMargins(QPagedPaintDevice& device);
@@ -19,7 +24,8 @@ void setPrintMargins(QPagedPaintDevice& device);
 // stops the printing.
 using PageDone = std::function<bool(int done, int total)>;
 
-// Lays the text out for the device's pages: the number of pages it takes.
+// Lays the text out for the device's pages: the number of pages its text
+// takes; blank lines at its end take none.
 int layOutPages(QTextDocument& text, QPagedPaintDevice& device);
 
 // Lays the text out for the device's pages and paints them, page by page:

@@ -1,9 +1,11 @@
 #pragma once
-// The reader panel Panel2: the embedded web browser over the whole panel.
+// The reader panel Panel2: the location bar along its top and the embedded
+// web browser below it.
 #include "app/bevel_panel.h"
 
 namespace biblija {
 
+class LocationBar;
 class WebBrowser;
 
 class ReaderPanel : public BevelPanel {
@@ -12,9 +14,11 @@ class ReaderPanel : public BevelPanel {
  public:
   explicit ReaderPanel(QWidget* parent = nullptr);
 
+  LocationBar* LocationBar1;
   WebBrowser* WebBrowser1;
 
-  // The browser takes the whole panel; called for the hidden panel too.
+  // The bar takes the height it needs, the browser the rest; called for the
+  // hidden panel too.
   void layOut();
 };
 

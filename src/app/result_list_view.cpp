@@ -106,6 +106,15 @@ void ResultListView::showNewRowsNow() {
   viewport()->repaint();
 }
 
+QModelIndex ResultListView::markedHit() const {
+  for (int row = currentIndex().isValid() ? currentIndex().row() : 0; row < model()->rowCount(); ++row) {
+    const QModelIndex line = model()->index(row, 0);
+    if (line.data(BookRowRole).toInt() >= 0) return line;
+    if (line.data(RawLineRole).toByteArray().isEmpty()) break;
+  }
+  return {};
+}
+
 QList<QByteArray> ResultListView::selectedLines() const { return selectedResultLines(*selectionModel()); }
 
 }  // namespace biblija

@@ -56,8 +56,11 @@ class ResultListView : public QListView {
   // How many characters a line of the list holds: the width search results wrap at.
   int charactersPerLine() const { return width() * 100 / (kCharacterWidth * textSize_); }
   bool isEmpty() const { return model()->rowCount() == 0; }
-  // The line with the list's focus mark; a list never moved in has it on its first line.
-  QModelIndex markedLine() const { return currentIndex().isValid() ? currentIndex() : model()->index(0, 0); }
+  // The reference line of the hit whose line holds the list's focus mark (a
+  // list never moved in has it on its first line): that line itself, or the
+  // one that ends the hit's verse text. Invalid for the empty line between
+  // hits and for an empty list.
+  QModelIndex markedHit() const;
   // The selected result lines, in list order.
   QList<QByteArray> selectedLines() const;
 

@@ -161,8 +161,9 @@ void SearchPanel::layOut() {
   Label1->move(w - kStatusRightGap - kStatusWidth, h - kStatusBottomGap - kStatusHeight);
 }
 
-Query SearchPanel::query() const {
-  const bool loose = CheckBox1->isChecked();
+Query SearchPanel::query() const { return query(CheckBox1->isChecked()); }
+
+Query SearchPanel::query(bool loose) const {
   const auto bytes = [loose](const QLineEdit* field) { return fieldFromUtf8(field->text().toStdString(), loose); };
   return Query{.edit1 = bytes(Edit1),
                .edit2 = bytes(Edit2),

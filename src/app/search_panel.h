@@ -49,6 +49,8 @@ class SearchPanel : public BevelPanel {
 
   // The query the six fields and the loose search check box make.
   Query query() const;
+  // The same fields under the loose rule or the exact one, whatever the check box says.
+  Query query(bool loose) const;
   // The books checked in the book list.
   BookChecks checkedBooks() const;
   // A sink that shows one search run in the panel's list, bar, label and book list.

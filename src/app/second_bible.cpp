@@ -11,6 +11,8 @@ namespace biblija {
 namespace {
 
 const QString kKey = QStringLiteral("reader/secondBible");
+const QString kSourceKey = QStringLiteral("reader/secondBibleSource");
+const QString kDateKey = QStringLiteral("reader/secondBibleDate");
 
 // SWORD's mappings between two versifications, made when a page first asks
 // for them: loading the SWORD plug-in takes a while, and a window that shows
@@ -62,19 +64,29 @@ VerseMappings mappingsBetween(const std::filesystem::path& first, const std::fil
 
 }  // namespace
 
-QString savedSecondBible() { return savedProgramSetting(kKey, QString()).toString(); }
+std::optional<builder::ShelfEntry> chosenSecondBible(const builder::Shelf& shelf) {
+  const std::string id = savedProgramSetting(kKey, QString()).toString().toStdString();
+  if (id.empty()) return std::nullopt;
+  const std::string source = savedProgramSetting(kSourceKey, QString()).toString().toStdString();
+  const std::string date = savedProgramSetting(kDateKey, QString()).toString().toStdString();
+  // A choice kept with its id only, as earlier versions kept it, holds.
+  const bool idOnly = source.empty() && date.empty();
+  for (builder::ShelfEntry& entry : shelf.entries())
+    if (entry.id == id && (idOnly || (entry.source == source && entry.date == date))) return std::move(entry);
+  saveSecondBible(std::nullopt);
+  return std::nullopt;
+}
 
-void saveSecondBible(const QString& id) { saveProgramSetting(kKey, id); }
+void saveSecondBible(const std::optional<builder::ShelfEntry>& entry) {
+  saveProgramSetting(kKey, entry ? QString::fromStdString(entry->id) : QString());
+  saveProgramSetting(kSourceKey, entry ? QString::fromStdString(entry->source) : QString());
+  saveProgramSetting(kDateKey, entry ? QString::fromStdString(entry->date) : QString());
+}
 
-std::optional<SecondBible> secondBibleOn(const builder::Shelf& shelf, const QString& id) {
-  if (id.isEmpty()) return std::nullopt;
-  std::optional<builder::ShelfEntry> first;
-  std::optional<builder::ShelfEntry> second;
-  for (builder::ShelfEntry& entry : shelf.entries()) {
-    if (entry.active) first = entry;
-    if (entry.id == id.toStdString()) second = std::move(entry);
-  }
+std::optional<SecondBible> secondBibleOn(const builder::Shelf& shelf) {
+  const std::optional<builder::ShelfEntry> second = chosenSecondBible(shelf);
   if (!second || second->active) return std::nullopt;
+  const std::optional<builder::ShelfEntry> first = shelf.active();
   const std::filesystem::path library = shelf.entryPath(second->id);
   return SecondBible{library, first ? first->name : std::string("Biblija"), second->name,
                      mappingsBetween(shelf.library(), library)};

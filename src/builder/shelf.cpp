@@ -283,7 +283,8 @@ bool Shelf::takeEarlierLibrary() {
   return true;
 }
 
-std::string Shelf::add(const LibraryContent& content, const std::string& name, const std::string& source) {
+std::string Shelf::add(const LibraryContent& content, const std::string& name, const std::string& source,
+                       bool makeActive) {
   checkReplaceable();
   makeFolder();
   takeEarlierLibrary();
@@ -300,7 +301,7 @@ std::string Shelf::add(const LibraryContent& content, const std::string& name, c
     fs::remove(describingFile(id), ignored);
     throw;
   }
-  linkLibraryTo(id);
+  if (makeActive || !active()) linkLibraryTo(id);
   return id;
 }
 

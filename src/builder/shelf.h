@@ -81,10 +81,12 @@ class Shelf {
   // it all the time. False when there was nothing to take.
   bool takeEarlierLibrary();
 
-  // Writes content as a new entry and makes it the active one; returns its id.
-  // Names are cut to kMaxNameSize bytes. Refuses (NotALibrary) when
-  // "Biblija" is something the link must not replace, as use does.
-  std::string add(const LibraryContent& content, const std::string& name, const std::string& source);
+  // Writes content as a new entry and, when asked or when "Biblija" leads to
+  // no library yet, makes it the active one; returns its id. Names are cut
+  // to kMaxNameSize bytes. Refuses (NotALibrary) when "Biblija" is something
+  // the link must not replace, as use does.
+  std::string add(const LibraryContent& content, const std::string& name, const std::string& source,
+                  bool makeActive = true);
 
   // Makes the entry the one "Biblija" leads to. Refuses (NotALibrary) to
   // replace anything at "Biblija" but a link or a library folder (which is

@@ -1,9 +1,11 @@
 #include "controls/TmyLabel3d.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -122,15 +124,27 @@ void TmyLabel3d::paintEvent(QPaintEvent*) {
                             : resolveColor(props_.color, palette());
     painter.fillRect(rect(), fill);
   }
-  // Words always break to the width, and the text starts at the top.
-  const int flags = horizontalAlignment(props_.alignment) | Qt::AlignTop | Qt::TextExpandTabs |
-                    Qt::TextWordWrap;
-  DrawText3D(painter, rect(), flags);
+  DrawText3D(painter, rect(), paintFlags());
+}
+
+// Words always break to the width, and the text starts at the top.
+int TmyLabel3d::paintFlags() const {
+  return horizontalAlignment(props_.alignment) | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap |
+         accelCharFlag(props_.showAccelChar);
+}
+
+bool TmyLabel3d::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !toolTip().isEmpty()) return QWidget::event(event);
+  // A caption cut off by the label's bounds shows whole in its tool tip.
+  const QRect needed = fontMetrics().boundingRect(rect(), paintFlags(), props_.caption);
+  if (rect().contains(needed))
+    QToolTip::hideText();
+  else
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), props_.caption, this);
+  return true;
 }
 
 void TmyLabel3d::DrawText3D(QPainter& painter, const QRect& rect, int flags) const {
-  // Without the accelerator flag every "&" is drawn as it is.
-  flags |= accelCharFlag(props_.showAccelChar);
   painter.setFont(font());
   const auto drawCopy = [&](int dx, int dy, TColor color) {
     painter.setPen(resolveColor(color, palette()));

@@ -1,7 +1,8 @@
 #pragma once
 // TmyLabel3d: a text label that draws its caption plain, recessed, raised or with a
-// shadow, and emits mouseOut() when the pointer leaves it (detected by holding the
-// pointer capture while the pointer is over it).
+// shadow, shows a caption its bounds cut off whole in a tool tip (unless it has a
+// tool tip of its own), and emits mouseOut() when the pointer leaves it (detected
+// by holding the pointer capture while the pointer is over it).
 #include <QString>
 #include <QWidget>
 
@@ -84,6 +85,7 @@ class TmyLabel3d : public QWidget {
   void mouseOut();  // OnMouseOut
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -92,6 +94,9 @@ class TmyLabel3d : public QWidget {
   template <typename T>
   bool writeAndUpdate(T& field, const T& value);
   void adjustBounds();
+  // How the caption is drawn: broken to the width, from the top; without the
+  // accelerator flag every "&" is drawn as it is.
+  int paintFlags() const;
   // The caption with its shade copies, in rect with the given text flags.
   void DrawText3D(QPainter& painter, const QRect& rect, int flags) const;
 

@@ -88,13 +88,12 @@ fs::path resolveIgnoringCase(const fs::path& path) {
   return result;
 }
 
-PageListing listPageFiles(const fs::path& folder) {
+PageNameListing listPageNames(const fs::path& folder) {
   // POSIX directly: the search lists every book folder, and the file type
   // that readdir already knows spares a stat per page.
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) throw LibraryError("Cannot open folder \"" + folder.string() + "\": " + std::strerror(errno));
-  std::vector<std::string> names;
-  PageListing listing;
+  PageNameListing listing;
   for (;;) {
     // Set before each call: only then does errno after a null entry tell an
     // error from the end (the stat of a broken link in between sets it).
@@ -113,7 +112,7 @@ PageListing listPageFiles(const fs::path& folder) {
       type = info.st_mode;
     }
     if (S_ISREG(type))
-      names.emplace_back(name);
+      listing.names.emplace_back(name);
     else
       listing.skipped.push_back({folder / name, notAFile(type)});
   }
@@ -123,12 +122,18 @@ PageListing listPageFiles(const fs::path& folder) {
     if (lessIgnoringCase(b, a)) return false;
     return a < b;  // names that differ only in case: a fixed order all the same
   };
-  std::sort(names.begin(), names.end(), byName);
+  std::sort(listing.names.begin(), listing.names.end(), byName);
   std::sort(listing.skipped.begin(), listing.skipped.end(), [&](const SkippedEntry& a, const SkippedEntry& b) {
     return byName(a.path.filename().native(), b.path.filename().native());
   });
-  listing.pages.reserve(names.size());
-  for (const std::string& name : names) listing.pages.push_back(folder / name);
+  return listing;
+}
+
+PageListing listPageFiles(const fs::path& folder) {
+  PageNameListing names = listPageNames(folder);
+  PageListing listing{{}, std::move(names.skipped)};
+  listing.pages.reserve(names.names.size());
+  for (const std::string& name : names.names) listing.pages.push_back(folder / name);
   return listing;
 }
 

@@ -43,4 +43,12 @@ struct PageListing {
 // Throws LibraryError naming the folder when it cannot be listed.
 PageListing listPageFiles(const std::filesystem::path& folder);
 
+// The same with the pages' names only: short strings that need no memory of
+// their own, for a search that keeps every book's listing at once.
+struct PageNameListing {
+  std::vector<std::string> names;
+  std::vector<SkippedEntry> skipped;
+};
+PageNameListing listPageNames(const std::filesystem::path& folder);
+
 }  // namespace biblija

@@ -18,11 +18,20 @@ constexpr std::string_view kAnchorEnd = "</a>";
 constexpr std::size_t kVerseTextBlankFrom = 14;  // position 15, counted from 0
 constexpr std::size_t kVerseTextEndFrom = 17;    // position 18, counted from 0
 
-[[noreturn]] void failWith(const char* what, const std::filesystem::path& file, const std::string& reason) {
-  throw LibraryError(std::string(what) + " \"" + file.string() + "\": " + reason);
+// A file to open: name, relative to the folder open as dirFd (or the
+// working folder) and the path that messages name it by.
+struct FileAt {
+  int dirFd;
+  const char* name;
+  const std::filesystem::path* folder;  // nullptr when name is the whole path
+  std::string shown() const { return folder ? (*folder / name).string() : std::string(name); }
+};
+
+[[noreturn]] void failWith(const char* what, const FileAt& file, const std::string& reason) {
+  throw LibraryError(std::string(what) + " \"" + file.shown() + "\": " + reason);
 }
 
-[[noreturn]] void fail(const char* what, const std::filesystem::path& file) {
+[[noreturn]] void fail(const char* what, const FileAt& file) {
   failWith(what, file, std::strerror(errno));
 }
 
@@ -38,9 +47,8 @@ const char* find(const char* from, const char* to, char c) {
 
 // Only a regular file is read: a device or a FIFO may never end, or block.
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
-std::string_view readRegularFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize,
-                                 bool endAtNul) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+std::string_view readRegularFile(const FileAt& file, std::string& buffer, std::size_t maxSize, bool endAtNul) {
+  const int fd = ::openat(file.dirFd, file.name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail("Cannot open file", file);
   const struct Closer {
     int fd;
@@ -50,8 +58,10 @@ std::string_view readRegularFile(const std::filesystem::path& file, std::string&
   if (::fstat(fd, &info) != 0) fail("Cannot read file", file);
   if (!S_ISREG(info.st_mode)) failWith("Cannot read file", file, "not a regular file");
   if (!endAtNul && std::uint64_t(info.st_size) > maxSize) failWith("Cannot read file", file, tooLarge(maxSize));
-  // Room for the size fstat tells and one byte more, so that a page takes one
-  // read and the read that sees its end.
+  // Room for the size fstat tells and one byte more. A file that holds what
+  // fstat told is read once: a read that would only see its end is spared
+  // (a page that grows meanwhile is read as it was).
+  const std::size_t told = info.st_size > 0 ? std::size_t(info.st_size) : 0;
   const std::size_t expected =
       std::min<std::size_t>(info.st_size > 0 ? std::size_t(info.st_size) + 1 : 65536, maxSize + 1);
   std::size_t size = 0;
@@ -71,6 +81,7 @@ std::string_view readRegularFile(const std::filesystem::path& file, std::string&
       }
       size += std::size_t(n);
       if (size > maxSize) failWith("Cannot read file", file, tooLarge(maxSize));
+      if (size == told) break;
     }
   } catch (const std::bad_alloc&) {
     failWith("Cannot read file", file, "not enough memory");
@@ -81,11 +92,23 @@ std::string_view readRegularFile(const std::filesystem::path& file, std::string&
 }  // namespace
 
 std::string_view readFile(const std::filesystem::path& file, std::string& buffer) {
-  return readRegularFile(file, buffer, kMaxPageSize, true);
+  return readRegularFile({AT_FDCWD, file.c_str(), nullptr}, buffer, kMaxPageSize, true);
+}
+
+OpenFolder::OpenFolder(std::filesystem::path folder)
+    : path_(std::move(folder)), fd_(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenFolder::~OpenFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer) {
+  if (folder.fd_ < 0) return readFile(folder.path_ / name, buffer);
+  return readRegularFile({folder.fd_, name.c_str(), &folder.path_}, buffer, kMaxPageSize, true);
 }
 
 std::string_view readWholeFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize) {
-  return readRegularFile(file, buffer, maxSize, false);
+  return readRegularFile({AT_FDCWD, file.c_str(), nullptr}, buffer, maxSize, false);
 }
 
 void splitLines(std::string_view text, std::vector<std::string_view>& lines) {

@@ -31,6 +31,28 @@ inline constexpr std::size_t kMaxPageSize = std::size_t(8) << 20;
 // than kMaxPageSize bytes before its first NUL.
 std::string_view readFile(const std::filesystem::path& file, std::string& buffer);
 
+// A book folder held open, so that its pages are opened by their names: the
+// kernel then looks up one name for a page, not every folder of its path.
+class OpenFolder {
+ public:
+  // Never throws: a folder that cannot be opened leaves its pages to be
+  // opened by their whole paths, and their errors to tell why.
+  explicit OpenFolder(std::filesystem::path folder);
+  ~OpenFolder();
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  friend std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+  std::filesystem::path path_;
+  int fd_;
+};
+
+// Reads the page `name` of folder as readFile reads folder.path() / name.
+std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+
 // Reads a regular file whole, as readFile does but without ending at a NUL;
 // more than maxSize bytes are an error.
 std::string_view readWholeFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize);

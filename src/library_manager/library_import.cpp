@@ -9,8 +9,12 @@
 
 namespace biblija {
 
+std::string shelfSourceOf(const ImportSource& source) {
+  return source.kind == ImportSource::Kind::SwordModule ? "SWORD modul " + source.name : source.name;
+}
+
 ImportReport importLibrary(const ImportSource& source, const std::filesystem::path& library,
-                           const ImportProgress& progress) {
+                           const ImportProgress& progress, const ShelfPlacement& placement) {
   const auto goOn = [&](int booksRead) {
     if (progress && !progress(booksRead)) throw ImportCancelled();
   };
@@ -42,10 +46,20 @@ ImportReport importLibrary(const ImportSource& source, const std::filesystem::pa
   const std::string title =
       !source.title.empty() ? source.title : module ? source.name : std::filesystem::path(source.name).stem().string();
   builder::Shelf shelf(library);
-  const std::string id = shelf.add(builder::libraryContent(text, versification), title,
-                                   module ? "SWORD modul " + source.name : source.name);
+  std::optional<builder::ShelfEntry> replaced;
+  for (builder::ShelfEntry& entry : shelf.entries())
+    if (entry.id == placement.replacing) replaced = std::move(entry);
+  const std::string id = shelf.add(builder::libraryContent(text, versification), title, shelfSourceOf(source),
+                                   placement.makeActive || (replaced && replaced->active));
+  if (replaced) {
+    shelf.remove(replaced->id);
+    shelf.rename(id, replaced->name);
+  }
   for (const builder::ShelfEntry& entry : shelf.entries())
-    if (entry.id == id) report.shelfName = entry.name;
+    if (entry.id == id) {
+      report.shelfName = entry.name;
+      report.inUse = entry.active;
+    }
   report.missingParts = builder::missingParts(text);
   return report;
 }

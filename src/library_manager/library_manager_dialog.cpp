@@ -23,6 +23,7 @@
 #include "library_manager/failure_reason.h"
 #include "library_manager/import_report.h"
 #include "library_manager/repository_consent.h"
+#include "library_manager/typed_repositories.h"
 #include "sword/sword_loader.h"
 
 namespace biblija {
@@ -194,6 +195,8 @@ void LibraryManagerDialog::buildControls() {
     RepositoryBox->addItem(QString::fromLatin1(sword::kCrossWireRepository),
                            QString::fromLatin1(sword::kCrossWireRepository));
   }
+  for (const QString& typed : typedRepositories())
+    if (RepositoryBox->findData(typed) < 0) RepositoryBox->addItem(typed, typed);
 
   connect(Sources, &QTabWidget::currentChanged, this, &LibraryManagerDialog::updateButtons);
   connect(Sources, &QTabWidget::currentChanged, this, [this](int source) {
@@ -336,10 +339,19 @@ void LibraryManagerDialog::withConsent(const std::function<void()>& next) {
   ConsentQuestion->open();
 }
 
+void LibraryManagerDialog::rememberIfTyped(const QString& repository) {
+  const int listed = RepositoryBox->findData(repository);
+  // A known repository's item reads "caption (address)"; one typed before reads its address.
+  if (listed >= 0 && RepositoryBox->itemText(listed) != repository) return;
+  rememberTypedRepository(repository);
+  if (listed < 0) RepositoryBox->addItem(repository, repository);
+}
+
 void LibraryManagerDialog::listRepositoryBibles() {
-  const std::string address = fileSystemName(repositoryAddress());
+  const QString repository = repositoryAddress();
+  const std::string address = fileSystemName(repository);
   auto bibles = std::make_shared<std::vector<sword::SwordModuleInfo>>();
-  showStatus(QStringLiteral("Citanje spiska Biblija iz spremista %1...").arg(repositoryAddress()));
+  showStatus(QStringLiteral("Citanje spiska Biblija iz spremista %1...").arg(repository));
   ProgressBar->setRange(0, 0);
   run(
       [this, address, bibles] {
@@ -347,7 +359,8 @@ void LibraryManagerDialog::listRepositoryBibles() {
         progress.cancelled = [this] { return work_.cancelRequested(); };
         *bibles = sword::repositoryBiblesViaPlugin(address, progress);
       },
-      [this, bibles] {
+      [this, bibles, repository] {
+        rememberIfTyped(repository);
         countBooks(*ProgressBar, 0);
         fillBibleList(*RepositoryList, std::move(*bibles));
         showStatus(RepositoryList->topLevelItemCount()
@@ -371,18 +384,18 @@ void LibraryManagerDialog::build() {
   if (!BuildButton->isEnabled()) return;
   switch (Sources->currentIndex()) {
     case Installed:
-      importFrom(moduleSource(*InstalledList));
+      placeThenImport(moduleSource(*InstalledList));
       break;
     case Repository:
-      withConsent([this] { importFrom(moduleSource(*RepositoryList)); });
+      withConsent([this] { placeThenImport(moduleSource(*RepositoryList)); });
       break;
     case TextFile:
-      importFrom(
+      placeThenImport(
           {ImportSource::Kind::TextFile, fileSystemName(QDir::fromNativeSeparators(FileEdit->text().trimmed()))});
   }
 }
 
-void LibraryManagerDialog::importFrom(const ImportSource& source) {
+void LibraryManagerDialog::importFrom(const ImportSource& source, const ShelfPlacement& placement) {
   const bool download = Sources->currentIndex() == Repository;
   const std::string repository = fileSystemName(repositoryAddress());
   const QString name = QString::fromStdString(source.name);
@@ -391,7 +404,7 @@ void LibraryManagerDialog::importFrom(const ImportSource& source) {
   showStatus(download ? QStringLiteral("Preuzimanje Biblije %1...").arg(name)
                       : QStringLiteral("Citanje knjiga iz %1...").arg(name));
   run(
-      [this, source, download, repository] {
+      [this, source, placement, download, repository] {
         if (download) {
           sword::InstallProgress progress;
           progress.onBytes = [this](unsigned long total, unsigned long done) {
@@ -408,10 +421,13 @@ void LibraryManagerDialog::importFrom(const ImportSource& source) {
             showStatus(QStringLiteral("Citanje knjiga iz %1...").arg(name));
           });
         }
-        report_ = importLibrary(source, fileSystemName(library_), [this](int booksRead) {
-          work_.post([this, booksRead] { ProgressBar->setValue(booksRead); });
-          return !work_.cancelRequested();
-        });
+        report_ = importLibrary(
+            source, fileSystemName(library_),
+            [this](int booksRead) {
+              work_.post([this, booksRead] { ProgressBar->setValue(booksRead); });
+              return !work_.cancelRequested();
+            },
+            placement);
       },
       [this, name] {
         importDone(name);
@@ -434,9 +450,15 @@ void LibraryManagerDialog::importDone(const QString& sourceName) {
   ReportText->setPlainText(lines.isEmpty() ? QString()
                                            : QStringLiteral("Izostavljeno:\n") + lines.join(QLatin1Char('\n')));
   ReportText->setVisible(!lines.isEmpty());
-  ShelfList->setCurrentItem(nullptr);  // the new library, in use, becomes the chosen one
+  ShelfList->setCurrentItem(nullptr);  // the library in use becomes the chosen one
   listShelf();
-  emit libraryReplaced();
+  if (report_.inUse) {
+    emit libraryReplaced();
+  } else {
+    showStatus(StatusLabel->text() +
+               QStringLiteral(" Program i dalje cita dosadasnju Bibliju; nova je na kartici \"Biblije\"."));
+    emit shelfChanged();
+  }
 }
 
 }  // namespace biblija

@@ -22,6 +22,9 @@ class QTabWidget;
 class QTreeWidget;
 
 namespace biblija {
+namespace builder {
+class Shelf;
+}
 
 class LibraryManagerDialog : public QDialog {
   Q_OBJECT
@@ -35,7 +38,7 @@ class LibraryManagerDialog : public QDialog {
 
   QTabWidget* Sources;
   QTreeWidget* InstalledList;   // name, language, description
-  QComboBox* RepositoryBox;     // the known repositories; an address or folder may be typed
+  QComboBox* RepositoryBox;     // the known repositories, then the last ones typed; an address or folder may be typed
   QPushButton* RefreshButton;   // lists the repository's Bibles
   QTreeWidget* RepositoryList;  // name, language, description
   QLineEdit* FileEdit;
@@ -57,6 +60,10 @@ class LibraryManagerDialog : public QDialog {
  // Closing while work runs cancels it first; the dialog closes once it stopped.
   void reject() override;
 
+  // Lists the shelf, having taken a library from before it onto it: also
+  // when the command line or another window changed it.
+  void listShelf();
+
  signals:
   // Another library is in place: a new one, or another from the shelf.
   void libraryReplaced();
@@ -72,8 +79,8 @@ class LibraryManagerDialog : public QDialog {
  private:
   void buildControls();
   QWidget* shelfTab();
-  // Lists the shelf, having taken a library from before it onto it.
-  void listShelf();
+  // The shelf beside the library the dialog builds.
+  builder::Shelf shelf() const;
   QString chosenShelfEntry() const;  // the id, or empty
   void useChosenBible();
   void renameChosenBible();
@@ -92,10 +99,21 @@ class LibraryManagerDialog : public QDialog {
   // agreed to connect, asking once and remembering the answer.
   void withConsent(const std::function<void()>& next);
   void listRepositoryBibles();
+  // Keeps a repository typed by hand, once its list was read, for later runs.
+  void rememberIfTyped(const QString& repository);
   void chooseFile();
   void build();
+  // Asks where the new library goes on the shelf, then imports it: in place
+  // of one built from the same source, beside it, or not at all; and whether
+  // the program reads it from then on or keeps the one it reads.
+  void placeThenImport(const ImportSource& source);
+  void askUseThenImport(const ImportSource& source);
+  // A question with the answers given, the last one also the Escape key's;
+  // answered gets the index of the answer chosen.
+  void ask(const char* name, const QString& question, const QStringList& answers,
+           const std::function<void(int answer)>& answered);
   // The import run on the work's thread, its progress posted to the bar.
-  void importFrom(const ImportSource& source);
+  void importFrom(const ImportSource& source, const ShelfPlacement& placement);
   void importDone(const QString& sourceName);
 
   QString library_;
@@ -103,6 +121,7 @@ class LibraryManagerDialog : public QDialog {
   bool closeWhenStopped_ = false;
   QMessageBox* ConsentQuestion = nullptr;
   QMessageBox* RemoveQuestion = nullptr;
+  QMessageBox* PlacementQuestion = nullptr;  // the one asked before a build
   BackgroundWork work_;  // last: it waits for running work before the controls go
 };
 

@@ -30,9 +30,9 @@ QPushButton* shelfButton(const char* name, const char* caption) {
 // Whether the entry is a link to a library elsewhere.
 constexpr int kLinkRole = Qt::UserRole + 1;
 
-builder::Shelf shelfBeside(const QString& library) { return builder::Shelf(QFile::encodeName(library).toStdString()); }
-
 }  // namespace
+
+builder::Shelf LibraryManagerDialog::shelf() const { return builder::Shelf(QFile::encodeName(library_).toStdString()); }
 
 QWidget* LibraryManagerDialog::shelfTab() {
   ShelfList = new QTreeWidget;
@@ -70,7 +70,7 @@ QWidget* LibraryManagerDialog::shelfTab() {
 }
 
 void LibraryManagerDialog::listShelf() {
-  builder::Shelf shelf = shelfBeside(library_);
+  builder::Shelf shelf = this->shelf();
   try {
     shelf.takeEarlierLibrary();
   } catch (const std::exception& error) {
@@ -105,7 +105,7 @@ void LibraryManagerDialog::useChosenBible() {
   if (!item || !UseButton->isEnabled()) return;
   const QString name = item->text(0);
   try {
-    shelfBeside(library_).use(chosenShelfEntry().toStdString());
+    shelf().use(chosenShelfEntry().toStdString());
   } catch (const std::exception& error) {
     showStatus(QStringLiteral("Biblija %1 nije izabrana.\nRazlog: %2").arg(name, failureReason(error)));
     listShelf();
@@ -129,7 +129,7 @@ void LibraryManagerDialog::renameChosenBible() {
   question->setCancelButtonText(QStringLiteral("Otkazi"));
   connect(question, &QInputDialog::textValueSelected, this, [this, id = chosenShelfEntry()](const QString& name) {
     try {
-      shelfBeside(library_).rename(id.toStdString(), name.toStdString());
+      shelf().rename(id.toStdString(), name.toStdString());
       showStatus(QStringLiteral("Biblija je preimenovana."));
     } catch (const std::exception& error) {
       showStatus(QStringLiteral("Biblija nije preimenovana.\nRazlog: %1").arg(failureReason(error)));
@@ -159,7 +159,7 @@ void LibraryManagerDialog::removeChosenBible() {
     RemoveQuestion = nullptr;
     if (answer != QMessageBox::Yes) return;
     try {
-      shelfBeside(library_).remove(id.toStdString());
+      shelf().remove(id.toStdString());
       showStatus(QStringLiteral("Biblija %1 je uklonjena.").arg(name));
     } catch (const std::exception& error) {
       showStatus(QStringLiteral("Biblija %1 nije uklonjena.\nRazlog: %2").arg(name, failureReason(error)));

@@ -1,8 +1,11 @@
 #include "search/search_run.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <sched.h>
 
 #include "library/file_names.h"
 #include "library/library_error.h"
@@ -11,6 +14,8 @@
 #include "search/hit_lines.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
+#include "search/ordered_work.h"
+#include "search/page_record.h"
 
 namespace fs = std::filesystem;
 
@@ -19,39 +24,55 @@ namespace {
 
 struct TooManyResults {};
 
-// One run's counters and working buffers. A loose run folds each page and
-// tests the folded lines with its folded fields by the exact rule; folding
-// keeps every line break, so line k of the folded page is line k of the page.
-class Run {
+// Pages of a book that a thread matches in one go: few enough to keep the
+// threads busy to the end, enough to make the hand-over rare.
+constexpr std::size_t kPagesPerTask = 8;
+
+struct PageTask {
+  fs::path folder;
+  std::vector<std::string> names;  // of pages in folder
+  int row;                         // the book's catalogue row
+};
+
+using OrderedPages = OrderedWork<PageTask, PageRecord>;
+
+// The matching of pages, one at a time, with buffers of its own: each thread
+// of a run has one. A loose run folds each page and tests the folded lines
+// with its folded fields by the exact rule; folding keeps every line break,
+// so line k of the folded page is line k of the page.
+class PageMatcher {
  public:
-  Run(const Query& query, int wrapWidth, SearchSink& sink)
-      : query_(query),
-        testedQuery_(searchedQuery(query)),
-        wrapWidth_(wrapWidth),
-        sink_(sink),
-        required_(requiredField(testedQuery_)) {
+  PageMatcher(const Query& query, const SearchedQuery& testedQuery, int wrapWidth)
+      : query_(query), testedQuery_(testedQuery), wrapWidth_(wrapWidth), required_(requiredField(testedQuery_)) {
     if (!required_) return;
     keys_.emplace_back(required_->text);
     for (const TwinPattern& twin : required_->twins) keys_.emplace_back(twin.shown);
   }
 
-  void book(const fs::path& libraryFolder, int row, int totalWeight) {
-    const std::string_view folderName = bookTable()[row].folder;
-    const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
-    const PageListing listing = listPageFiles(folder);
-    for (const SkippedEntry& entry : listing.skipped) sink_.pageSkipped(entry.path, entry.reason);
-    for (const fs::path& file : listing.pages) {
-      page(file, row);
-      ++pagesDone_;
-      sink_.pageDone(pagesDone_ * 100 / totalWeight, hits_);
+  // Where a page stands: its folder, its name, its book's catalogue row.
+  struct Place {
+    const fs::path& folder;
+    const std::string& name;
+    int row;
+  };
+
+  // Tells sink the hits of the pages; what fails goes into its error.
+  void match(const PageTask& task, PageRecord& sink) {
+    sink.clear();
+    try {
+      const OpenFolder folder(task.folder);
+      for (const std::string& name : task.names) {
+        page(folder, name, task.row, sink);
+        sink.pageEnded();
+      }
+    } catch (...) {
+      sink.error = std::current_exception();
     }
   }
 
-  int hits() const { return hits_; }
-
  private:
-  void page(const fs::path& file, int row) {
-    const std::string_view text = readFile(file, buffer_);
+  void page(const OpenFolder& folder, const std::string& name, int row, SearchSink& sink) {
+    const std::string_view text = readFileIn(folder, name, buffer_);
     const std::string_view tested = query_.loose ? foldInto(text, folded_) : text;
     for (Key& key : keys_) key.next = nullptr;  // a new page
     if (required_ ? !findKey(tested.data(), tested.data() + tested.size()).at : !mayMatchWithin(testedQuery_, tested))
@@ -59,10 +80,11 @@ class Run {
     splitLines(text, lines_);
     if (query_.loose) splitLines(tested, foldedLines_);
     const LineRange searched = searchedLines(lines_.size());
+    const Place place{folder.path(), name, row};
     if (required_)
-      testLinesHoldingKey(searched, file, row);
+      testLinesHoldingKey(searched, place, sink);
     else
-      for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row);
+      for (std::size_t k = searched.first; k < searched.end; ++k) test(k, place, sink);
   }
 
   // The first occurrence in [from, limit) of a text the required field may be
@@ -83,7 +105,7 @@ class Run {
   // Looks for the required field across the searched lines in one pass and
   // tests only the lines that hold it, in ascending order: far less work than
   // a search of every line.
-  void testLinesHoldingKey(LineRange searched, const fs::path& file, int row) {
+  void testLinesHoldingKey(LineRange searched, const Place& place, SearchSink& sink) {
     if (searched.first == searched.end) return;
     const std::vector<std::string_view>& lines = testedLines();
     const auto lineEnd = [&lines](std::size_t k) { return lines[k].data() + lines[k].size(); };
@@ -98,7 +120,7 @@ class Run {
         from = hit + 1;
         continue;
       }
-      test(k, file, row);
+      test(k, place, sink);
       from = lineEnd(k);
       ++k;
     }
@@ -107,31 +129,29 @@ class Run {
   // The lines that the fields are looked for in: the page's or the folded page's.
   const std::vector<std::string_view>& testedLines() const { return query_.loose ? foldedLines_ : lines_; }
 
-  void test(std::size_t k, const fs::path& file, int row) {
+  void test(std::size_t k, const Place& place, SearchSink& sink) {
     const std::string_view line = lines_[k];
-    if (isVerseLine(line) && matches(testedQuery_, testedLines()[k])) addHit(line, file, row);
+    if (isVerseLine(line) && matches(testedQuery_, testedLines()[k])) addHit(line, place, sink);
   }
 
-  void addHit(std::string_view line, const fs::path& file, int row) {
-    const std::string name = file.filename().native();
+  void addHit(std::string_view line, const Place& place, SearchSink& sink) {
+    const std::string& name = place.name;
     const auto chapter = chapterOfPageName(name);
     const std::vector<TextRange> parts =
-        sink_.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
-    lineCount_ += appendVerseTextLines(line, wrapWidth_, parts, sink_);
+        sink.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
+    appendVerseTextLines(line, wrapWidth_, parts, sink);
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
-                         file.string() + "\")");
-    lineCount_ += appendReferenceLines(line, row, *chapter, sink_);
-    sink_.hitAdded(++hits_);
-    if (lineCount_ > kMaxResultLines && sink_.keepsLines()) throw TooManyResults{};
+                         (place.folder / name).string() + "\")");
+    appendReferenceLines(line, place.row, *chapter, sink);
+    sink.hitAdded(0);  // numbered as the hits reach the run's sink
   }
 
   const Query& query_;
-  const SearchedQuery testedQuery_;  // the fields as looked for in the tested lines
+  const SearchedQuery& testedQuery_;  // the fields as looked for in the tested lines
   const int wrapWidth_;
-  SearchSink& sink_;
   // A field every hit holds, and the texts it may be found as, each searched
-  // with a table prepared once per run; next caches a key's next occurrence.
+  // with a table prepared once per matcher; next caches a key's next occurrence.
   struct Key {
     explicit Key(std::string_view text) : size(text.size()), searcher(text.begin(), text.end()) {}
     std::size_t size;
@@ -140,29 +160,119 @@ class Run {
   };
   const SearchedField* required_;
   std::vector<Key> keys_;
-  int hits_ = 0;
-  int pagesDone_ = 0;
-  int lineCount_ = 0;
   std::string buffer_;
   std::vector<std::string_view> lines_;
   std::string folded_;  // the folded page of a loose run, in a buffer that only grows
   std::vector<std::string_view> foldedLines_;
 };
 
+// A checked book as listed: its pages are in tasks [firstTask, endTask) of
+// the run, or listing it failed.
+struct ListedBook {
+  std::vector<SkippedEntry> skipped;
+  std::size_t firstTask = 0;
+  std::size_t endTask = 0;
+  std::exception_ptr error;
+};
+
+// Lists the checked books in order and adds their pages, up to the first
+// book that cannot be listed.
+std::vector<ListedBook> listBooks(const fs::path& libraryFolder, const BookChecks& checks, OrderedPages& pages) {
+  std::vector<ListedBook> books;
+  std::size_t taskCount = 0;
+  for (int row = 0; row < kBookCount; ++row) {
+    if (!checks[row]) continue;
+    ListedBook& book = books.emplace_back();
+    book.firstTask = book.endTask = taskCount;
+    try {
+      const std::string_view folderName = bookTable()[row].folder;
+      const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
+      PageNameListing listing = listPageNames(folder);
+      book.skipped = std::move(listing.skipped);
+      std::vector<PageTask> tasks;
+      for (auto name = listing.names.begin(); name != listing.names.end();) {
+        const auto end = name + std::ptrdiff_t(std::min<std::size_t>(kPagesPerTask, listing.names.end() - name));
+        tasks.push_back({folder, {std::make_move_iterator(name), std::make_move_iterator(end)}, row});
+        name = end;
+      }
+      pages.add(tasks);
+      taskCount += tasks.size();
+      book.endTask = taskCount;
+    } catch (...) {
+      book.error = std::current_exception();
+      break;
+    }
+  }
+  pages.finishAdding();
+  return books;
+}
+
+// The hits of the pages, handed to the run's sink in the pages' order, with
+// the counts a run keeps.
+class HitsInOrder {
+ public:
+  HitsInOrder(SearchSink& sink, int totalWeight) : sink_(sink), totalWeight_(totalWeight) {}
+
+  void book(const ListedBook& book, OrderedPages& pages) {
+    if (book.error) std::rethrow_exception(book.error);
+    for (const SkippedEntry& entry : book.skipped) sink_.pageSkipped(entry.path, entry.reason);
+    for (std::size_t task = book.firstTask; task < book.endTask; ++task) {
+      pages.waitFor(task).replay(sink_, [this](int lines) { hitCompleted(lines); }, [this] { pageCompleted(); });
+      pages.release(task);
+    }
+  }
+
+  int hits() const { return hits_; }
+
+ private:
+  void hitCompleted(int lines) {
+    lineCount_ += lines;
+    sink_.hitAdded(++hits_);
+    if (lineCount_ > kMaxResultLines && sink_.keepsLines()) throw TooManyResults{};
+  }
+
+  void pageCompleted() {
+    ++pagesDone_;
+    sink_.pageDone(pagesDone_ * 100 / totalWeight_, hits_);
+  }
+
+  SearchSink& sink_;
+  const int totalWeight_;
+  int hits_ = 0;
+  int pagesDone_ = 0;
+  int lineCount_ = 0;
+};
+
 }  // namespace
 
+unsigned searchThreadCount() {
+  cpu_set_t cores;
+  if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return unsigned(std::max(1, CPU_COUNT(&cores)));
+}
+
 SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks, const Query& query,
-                        int wrapWidth, SearchSink& sink) {
+                        int wrapWidth, SearchSink& sink, unsigned threads) {
   sink.listCleared();
   int totalWeight = 0;
   for (int row = 0; row < kBookCount; ++row)
     if (checks[row]) totalWeight += bookTable()[row].chapterCount;
 
-  Run run(query, wrapWidth, sink);
+  threads = std::max(threads, 1u);
+  const SearchedQuery testedQuery = searchedQuery(query);
+  std::vector<PageMatcher> matchers;
+  matchers.reserve(threads);
+  for (unsigned k = 0; k < threads; ++k) matchers.emplace_back(query, testedQuery, wrapWidth);
+  OrderedPages pages(threads, PageRecord(sink.showsMatchedParts()),
+                     [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
+                       matchers[matcher].match(task, record);
+                     });
+  const std::vector<ListedBook> books = listBooks(libraryFolder, checks, pages);
+
+  HitsInOrder hits(sink, totalWeight);
   SearchOutcome outcome;
   try {
-    for (int row = 0; row < kBookCount; ++row)
-      if (checks[row]) run.book(libraryFolder, row, totalWeight);
+    for (const ListedBook& book : books) hits.book(book, pages);
     outcome.status = SearchOutcome::Status::Completed;
     sink.runCompleted(totalWeight != 0);
   } catch (const TooManyResults&) {
@@ -172,7 +282,7 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
     outcome.status = SearchOutcome::Status::FileError;
     outcome.message = error.what();
   }
-  outcome.hits = run.hits();
+  outcome.hits = hits.hits();
   return outcome;
 }
 

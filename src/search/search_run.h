@@ -23,9 +23,17 @@ struct SearchOutcome {
   int hits = 0;
 };
 
+// The cores this process may run on: the threads a search reads and
+// matches pages on.
+unsigned searchThreadCount();
+
 // Searches every checked book of the library folder (the one holding the
-// book folders) and reports to sink. Never throws for what it reads.
+// book folders) and reports to sink. Never throws for what it reads. The
+// pages are read and matched on `threads` threads, the calling one included;
+// the sink hears of them on the calling thread, in the pages' order, exactly
+// as from one thread.
 SearchOutcome runSearch(const std::filesystem::path& libraryFolder, const BookChecks& checks,
-                        const Query& query, int wrapWidth, SearchSink& sink);
+                        const Query& query, int wrapWidth, SearchSink& sink,
+                        unsigned threads = searchThreadCount());
 
 }  // namespace biblija

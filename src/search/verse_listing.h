@@ -41,7 +41,9 @@ struct VerseListing {
 // unless it runs to its chapter's end, its last. Never throws for what it reads.
 // Once the verses are enough to take the list past kMaxResultLines at any
 // width, where showVerses stops, it reads no further.
-VerseListing findVerses(const std::filesystem::path& libraryFolder, const std::vector<VerseReference>& references);
+// The pages are read on `threads` threads, the calling one included.
+VerseListing findVerses(const std::filesystem::path& libraryFolder, const std::vector<VerseReference>& references,
+                        unsigned threads = searchThreadCount());
 
 // Hands the verses to sink as a search run hands its hits: the list cleared,
 // each verse's lines, hit and progress (the share of the verses shown), then

@@ -81,14 +81,19 @@ void CheckListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   const QColor textColour = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
   painter->setFont(option.font);
   painter->setPen(textColour);
-  painter->drawText(nameArea.adjusted(kNameIndent, 0, 0, 0),
-                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+  QRect nameText = nameArea.adjusted(kNameIndent, 0, 0, 0);
   if (const int hits = index.data(CheckListBox::HitCountRole).toInt(); hits > 0) {
+    const QString count = QString::number(hits);
+    // The name gives way to the count, a gap apart, however narrow the row.
+    nameText.setRight(nameArea.right() - kCountGap - painter->fontMetrics().horizontalAdvance(count) - kCountGap);
     painter->setPen(selected ? textColour : kCountColour);
     painter->drawText(nameArea.adjusted(0, 0, -kCountGap, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                      QString::number(hits));
+                      count);
+    painter->setPen(textColour);
   }
+  const QString name = index.data(Qt::DisplayRole).toString();
+  painter->drawText(nameText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    painter->fontMetrics().elidedText(name, Qt::ElideRight, std::max(nameText.width(), 0)));
   if (option.state & QStyle::State_HasFocus) drawDottedFrame(painter, nameArea, textColour);
   painter->restore();
 }

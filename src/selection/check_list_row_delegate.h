@@ -3,7 +3,7 @@
 // centred in a cell at the row's left edge, then the name like a list row
 // (highlight colours when selected, a dotted focus frame on the current row
 // while the list has the focus), and the book's hit count, if any, in grey at
-// the row's right end.
+// the row's right end; a name too long for the space left ends in "…".
 #include <QAbstractItemDelegate>
 
 namespace biblija {

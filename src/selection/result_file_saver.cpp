@@ -2,23 +2,28 @@
 
 #include <utility>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "selection/result_lines.h"
 #include "selection/save_dialog.h"
+#include "selection/saving_folder.h"
 
 namespace biblija {
 
 ResultFileSaver::ResultFileSaver(ChooseFile chooseFile, ShowError showError)
-    : chooseFile_(std::move(chooseFile)),
-      showError_(std::move(showError)),
-      offeredFile_(kInitialResultFileName) {}
+    : chooseFile_(std::move(chooseFile)), showError_(std::move(showError)) {}
+
+QString ResultFileSaver::offeredFile() const {
+  return chosenFile_.isEmpty() ? QDir(savingFolder()).filePath(kInitialResultFileName) : chosenFile_;
+}
 
 void ResultFileSaver::save(const QList<QByteArray>& lines) {
-  const std::optional<QString> chosen = chooseFile_(offeredFile_);
+  const std::optional<QString> chosen = chooseFile_(offeredFile());
   if (!chosen) return;
-  offeredFile_ = *chosen;
+  chosenFile_ = *chosen;
+  rememberSavingFolder(*chosen);
   write(*chosen, lines);
 }
 

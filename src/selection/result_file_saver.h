@@ -21,21 +21,23 @@ class ResultFileSaver {
 
   ResultFileSaver(ChooseFile chooseFile, ShowError showError);
 
-  // Asks for a file, offering the last one chosen, and writes the lines in
+  // Asks for a file, offering the last one chosen (at first "Pretraga - " in
+  // the folder files were last saved to), and writes the lines in
   // the saved-result format. A cancel writes nothing. The file is replaced
   // only once it is written whole, so a failure leaves an old file as it was.
   void save(const QList<QByteArray>& lines);
 
-  // What the dialog offers next: "Pretraga - " until a file was chosen, then
-  // the last full path chosen (also when writing it failed).
-  const QString& offeredFile() const { return offeredFile_; }
+  // What the dialog offers next: "Pretraga - " in savingFolder() until a
+  // file was chosen, then the last full path chosen (also when writing it
+  // failed).
+  QString offeredFile() const;
 
  private:
   void write(const QString& path, const QList<QByteArray>& lines) const;
 
   ChooseFile chooseFile_;
   ShowError showError_;
-  QString offeredFile_;
+  QString chosenFile_;  // the last one, empty until a file was chosen
 };
 
 }  // namespace biblija

@@ -1,7 +1,10 @@
-// The search panel's tiled background at a fractional scale: the tiles meet
-// without seams, and a part repainted alone continues the pattern.
+// The window at a fractional scale: the search panel's tiled background
+// meets without seams and a part repainted alone continues the pattern; the
+// reader's location bar holds its drop-downs whole.
+#include <QComboBox>
 #include <QImage>
 
+#include "reader/web_browser.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
@@ -42,6 +45,23 @@ TEST_F(FractionalScale, APartRepaintedAloneContinuesThePattern) {
                            QRect(145, 77, w - 145, h - 77)})
     background->render(&parts, part.topLeft(), QRegion(part));
   EXPECT_TRUE(parts == whole);
+}
+
+TEST_F(FractionalScale, TheLocationBarHoldsItsDropDownsWholeAboveThePage) {
+  pressKey(Qt::Key_F2);
+  auto& browser = *control<WebBrowser>("WebBrowser1");
+  browser.Navigate(QString::fromStdString((folder.path() / "Biblija/40_MAT/40MAT028.htm").string()));
+  const QWidget& bar = *control("LocationBar1");
+  ASSERT_EQ(control<QComboBox>("BookBox1")->currentText(), "Свето Јеванђеље по Матеју");
+  EXPECT_EQ(bar.geometry(), QRect(0, 0, bar.parentWidget()->width(), bar.height()));
+  EXPECT_EQ(browser.geometry(), QRect(0, bar.height(), bar.width(), bar.parentWidget()->height() - bar.height()));
+  for (const QComboBox* box : bar.findChildren<QComboBox*>()) {
+    if (box->isHidden()) continue;  // the Bibles' drop-down: this folder has no shelf
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_TRUE(bar.rect().contains(box->geometry()));
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_GE(box->height(), box->sizeHint().height());
+  }
 }
 
 }  // namespace

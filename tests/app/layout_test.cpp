@@ -43,7 +43,8 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAtDesignSize) {
       {"SpeedButton2", {696, 72, 41, 49}},   {"ListBox1", {24, 136, 505, 300}},
       {"CheckListBox1", {552, 136, 220, 280}}, {"Panel4", {2, 2, 448, 460}},
       {"Panel5", {450, 2, 340, 460}},        {"ShockwaveFlash1", {0, 0, 448, 460}},
-      {"Memo2", {0, 0, 340, 460}},           {"WebBrowser1", {0, 0, 792, 464}},
+      {"Memo2", {0, 0, 340, 460}},           {"LocationBar1", {0, 0, 792, 26}},
+      {"WebBrowser1", {0, 26, 792, 438}},
   };
   for (const auto& [name, rect] : expected) EXPECT_EQ(place(name), rect) << name;
 
@@ -73,7 +74,8 @@ TEST_F(LayoutTest, AnchoredControlsFollowTheEdgesAndListsKeepWholeRows) {
   EXPECT_EQ(place("ProgressBar1"), QRect(2, 552, 888, 10));
   EXPECT_EQ(place("Panel5"), QRect(550, 2, 340, 560));
   EXPECT_EQ(place("ShockwaveFlash1"), QRect(0, 0, 548, 560));
-  EXPECT_EQ(place("WebBrowser1"), QRect(0, 0, 892, 564));
+  EXPECT_EQ(place("LocationBar1"), QRect(0, 0, 892, 26));
+  EXPECT_EQ(place("WebBrowser1"), QRect(0, 26, 892, 538));
   // The fields, the column labels and the picture buttons stay where they were.
   EXPECT_EQ(place("Edit3"), QRect(48, 50, 137, 23));
   EXPECT_EQ(place("Edit41"), QRect(384, 79, 137, 23));

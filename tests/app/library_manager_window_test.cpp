@@ -1,16 +1,22 @@
 // The library manager in the window: opened by itself on a program folder
 // without a library and from the Program menu, and a new library that the
 // search and the reader use at once.
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "app/result_list_view.h"
+#include "builder/build_pages.h"
+#include "builder/shelf.h"
+#include "builder/tsv_reader.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
 #include "library_manager/library_manager_dialog.h"
@@ -47,6 +53,11 @@ class LibraryManagerWindowTest : public WindowTest {
       manager()->FileEdit->setText(QString::fromStdString(folder.write("new.tsv", tsv).string()));
     }
     QTest::mouseClick(manager()->BuildButton, Qt::LeftButton);
+    // The old library is on the shelf: the manager asks whether to read the new one.
+    auto* question = manager()->findChild<QMessageBox*>("UseQuestion");
+    ASSERT_NE(question, nullptr);
+    for (QAbstractButton* button : question->buttons())
+      if (button->text() == "Citaj novu") QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(manager()->StatusLabel->text().startsWith("Biblioteka je napravljena"))
         << manager()->StatusLabel->text().toStdString();
@@ -101,7 +112,7 @@ TEST_F(LibraryManagerWindowTest, TheSearchAndTheReaderUseANewLibraryAtOnce) {
   search(QString::fromUtf8("слово"));
   ASSERT_TRUE(resultLines().contains(QString::fromUtf8("Старо слово."))) << resultLines().join('|').toStdString();
   EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 1);
-  pressKey(Qt::Key_F2);
+  pressKey(Qt::Key_F3);
   EXPECT_TRUE(shownPage().contains("Stari sadrzaj"));
 
   buildThroughTheDialog();
@@ -169,6 +180,43 @@ TEST_F(LibraryManagerWindowTest, TheProgramMenuSwitchesBetweenTheBiblesOnTheShel
   search(QString::fromUtf8("слово"));
   EXPECT_TRUE(resultLines().contains(QString::fromUtf8("Старо слово."))) << resultLines().join('|').toStdString();
   EXPECT_FALSE(resultLines().contains(QString::fromUtf8("Ново слово.")));
+}
+
+// The command line switches and renames Bibles while the window is open.
+TEST_F(LibraryManagerWindowTest, TheWindowFollowsTheShelfChangedFromTheCommandLine) {
+  builder::Shelf shelf(folder.path() / "Biblija");
+  const auto add = [&](const char* tsv, const char* name) {
+    return shelf.add(builder::libraryContent(builder::readTsv(tsv)), name, "test");
+  };
+  const std::string first = add("1\t1\t1\tПрво слово.\n", "Prva");
+  add("1\t1\t1\tДруго слово.\n", "Druga");
+  shelf.use(first);
+  startWindow();
+  search(QString::fromUtf8("слово"));
+  ASSERT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 1);
+  command("Biblioteka1");
+  ASSERT_TRUE(waitIdle());
+  manager()->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  const auto inUse = [&] {
+    const QTreeWidget& list = *manager()->ShelfList;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+      if (list.topLevelItem(row)->font(0).bold()) return list.topLevelItem(row)->text(0);
+    return QString();
+  };
+  ASSERT_EQ(inUse(), "Prva");
+
+  shelf.use("2");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == "Versokalmin Biblije - Druga"; }, 5000))
+      << form->windowTitle().toStdString();
+  EXPECT_EQ(inUse(), "Druga");
+  EXPECT_EQ(control<CheckListBox>("CheckListBox1")->hitCount(0), 0);  // counts of the other Bible
+  QTest::mouseClick(manager()->CloseButton, Qt::LeftButton);
+  search(QString::fromUtf8("слово"));
+  EXPECT_EQ(resultLines().value(0), QString::fromUtf8("Друго слово."));
+
+  shelf.rename("2", "Druga, preimenovana");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == "Versokalmin Biblije - Druga, preimenovana"; }, 5000))
+      << form->windowTitle().toStdString();
 }
 
 }  // namespace

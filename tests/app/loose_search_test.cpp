@@ -115,10 +115,11 @@ TEST_F(LooseSearchTest, EkavianWordsFindIjekavianOnesAndTheMatchIsEmphasised) {
   const QList<QTextEdit::ExtraSelection> selections = form->findChild<WebBrowser*>()->extraSelections();
   ASSERT_EQ(selections.size(), 2);
   EXPECT_EQ(selections[1].cursor.selectedText(), "човјек");
-  // The exact search knows no bridge.
+  // The exact search knows no bridge, and says what the loose one finds.
   checkBox().setChecked(false);
   search("Edit3", QStringLiteral("човек"));
   EXPECT_EQ(list().model()->rowCount(), 0);
+  EXPECT_EQ(status(), "Слободна претрага налази: 1");
 }
 
 TEST_F(LooseSearchTest, WithoutTheDictionaryTheStatusLineSaysWhyOnce) {
@@ -147,12 +148,15 @@ TEST_F(LooseSearchTest, AChangeOfTheRuleIsAChangeOfTheCriteria) {
   EXPECT_EQ(list().model()->rowCount(), 9);
 }
 
-TEST_F(LooseSearchTest, LatinWordsWithoutHitsPointToTheLooseSearch) {
+TEST_F(LooseSearchTest, AnExactSearchWithoutHitsSaysWhatTheLooseSearchFinds) {
   search("Edit3", QStringLiteral("ljubav"));
   EXPECT_EQ(list().model()->rowCount(), 0);
-  EXPECT_EQ(status(), "Латиницу налази слободна претрага.");
-  search("Edit3", QStringLiteral("мржња"));  // no Latin letter: the count as always
+  EXPECT_EQ(status(), "Слободна претрага налази: 2");
+  search("Edit3", QStringLiteral("ЉУБАВ"));
+  EXPECT_EQ(status(), "Слободна претрага налази: 2");
+  search("Edit3", QStringLiteral("мржња"));  // the loose search finds none either: the count as always
   EXPECT_EQ(status(), "Пронађених стихова: 0");
+  EXPECT_EQ(list().model()->rowCount(), 0);
   search("Edit3", QStringLiteral("Љубав"));
   EXPECT_EQ(status(), "Пронађених стихова: 2");
 

@@ -189,6 +189,36 @@ TEST_F(ModesTest, FunctionKeysWorkInEveryModeWhateverHasTheFocus) {
   }
 }
 
+// A menu of the menu bar closed with Escape gives the keyboard back to the
+// control that had it: the next key types there.
+TEST_F(ModesTest, EscapeClosesAMenuAndGivesTheKeyboardBack) {
+  QMenuBar& bar = *form->menuBar();
+  const std::pair<const char*, std::function<void(QWidget*)>> opens[] = {
+      {"clicked", [&](QWidget*) {
+         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(bar.actions()[1]).center());
+       }},
+      {"access key", [&](QWidget* focus) { QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier); }},
+  };
+  for (const char* name : {"ListBox1", "Edit3"})
+    for (const auto& [how, open] : opens) {
+      SCOPED_TRACE(std::string(name) + ", " + how);
+      QWidget* before = control(name);
+      before->setFocus();
+      open(before);
+      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, 500))
+          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+      EXPECT_EQ(bar.activeAction(), nullptr);
+    }
+  // Keys typed into the window go to the field again.
+  auto* field = control<QLineEdit>("Edit3");
+  field->clear();
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B}) QTest::keyClick(form->windowHandle(), key);
+  EXPECT_EQ(field->text(), "ab");
+}
+
 // The movies in capitals and mixed case: found as the start-up check finds them.
 class MovieNamesTest : public WindowTest {};
 

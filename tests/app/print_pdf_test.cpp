@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTest>
@@ -16,6 +17,9 @@
 #include <QTimer>
 
 #include "app/print_commands.h"
+#include "app/print_documents.h"
+#include "selection/result_file_saver.h"
+#include "selection/saving_folder.h"
 #include "temp_dir.h"
 #include "window_fixture.h"
 
@@ -76,6 +80,67 @@ TEST(PdfFile, PagesCarryTheTitleAndTheirNumbersOnWhitePaper) {
       dark += grey < 160;
     }
   EXPECT_GT(dark, 500);
+}
+
+// Result lines as the search lists them: hits of one to four lines of text,
+// each followed by its reference and an empty line, and blank lines after
+// the last one.
+TEST(PdfFile, KeepsEachHitWholeOnAPageAndWritesNoEmptyPage) {
+  if (!havePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  QStandardItemModel model;
+  const int hits = 60;
+  for (int hit = 1; hit <= hits; ++hit) {
+    for (int line = 1; line <= 1 + hit % 4; ++line)
+      model.appendRow(new QStandardItem(QStringLiteral("Стих %1 ред %2").arg(hit).arg(line)));
+    model.appendRow(new QStandardItem(QStringLiteral("                       Упут %1").arg(hit)));
+    model.appendRow(new QStandardItem(QString()));
+  }
+  for (int blank = 0; blank < 80; ++blank) model.appendRow(new QStandardItem(QStringLiteral("  ")));
+  QModelIndexList lines;
+  for (int row = 0; row < model.rowCount(); ++row) lines << model.index(row, 0);
+
+  const TempDir dir;
+  const QString path = QString::fromStdString((dir.path() / "results.pdf").string());
+  ASSERT_EQ(writePdf(path, *printedResults(lines), QStringLiteral("Претрага"), {}), QString());
+  const QStringList pages = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 3);
+  for (int page = 0; page < pages.size(); ++page)
+    EXPECT_TRUE(pages[page].contains(QStringLiteral("Стих"))) << "page " << page + 1 << ": " << pages[page].toStdString();
+  for (int hit = 1; hit <= hits; ++hit) {
+    int wholeOn = 0;
+    for (const QString& page : pages) {
+      const bool first = page.contains(QStringLiteral("Стих %1 ред 1\n").arg(hit));
+      const bool reference = page.contains(QStringLiteral("Упут %1\n").arg(hit));
+      EXPECT_EQ(first, reference) << "hit " << hit;
+      wholeOn += first && page.contains(QStringLiteral("Стих %1 ред %2\n").arg(hit).arg(1 + hit % 4));
+    }
+    EXPECT_EQ(wholeOn, 1) << "hit " << hit;
+  }
+}
+
+TEST(PdfFile, IsOfferedInTheFolderFilesWereLastSavedTo) {
+  const TempDir dir;
+  const auto text = longText();
+  const auto inDir = [&](const char* name) { return QString::fromStdString((dir.path() / name).string()); };
+  std::filesystem::create_directory(dir.path() / "pdf");
+  QStringList offered;
+  const auto answer = [&](const char* name) {
+    return [&offered, chosen = inDir(name)](const QString& file) {
+      offered << file;
+      return std::optional(chosen);
+    };
+  };
+  ResultFileSaver results(answer("hits.txt"), [](const QString&) {});
+  PrintCommands printing(nullptr, answer("pdf/Наслов.pdf"),
+                         [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  results.save({"line"});
+  printing.savePdf(*text, QStringLiteral("Наслов"));
+  printing.savePdf(*text, QStringLiteral("Друго: име"));
+  EXPECT_EQ(offered.mid(1), (QStringList{inDir("Наслов.pdf"), inDir("pdf/Друго име.pdf")}));
+  EXPECT_TRUE(QFile::exists(inDir("pdf/Наслов.pdf")));
+  // The next run's result file too.
+  EXPECT_EQ(ResultFileSaver({}, {}).offeredFile(), inDir("pdf/Pretraga - "));
 }
 
 TEST(PdfFile, OnlyThePagesAskedForArePrinted) {

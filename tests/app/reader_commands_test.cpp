@@ -48,14 +48,15 @@ class ReaderCommandsTest : public WindowTest {
     field->setText(word);
     QTest::keyClick(field, Qt::Key_Return);
   }
-  // Makes the list's n-th reference line (from 0) current.
-  void pickReference(int n) const {
+  // Makes the list's n-th reference line (from 0) current, or a line that
+  // many lines before or after it.
+  void pickReference(int n, int offset = 0) const {
     ResultListView& list = *control<ResultListView>("ListBox1");
     for (int row = 0; row < list.model()->rowCount(); ++row)
       if (list.model()->index(row, 0).data(RawLineRole).toByteArray().startsWith("                       ") &&
           n-- == 0) {
         list.setFocus();
-        list.setCurrentIndex(list.model()->index(row, 0));
+        list.setCurrentIndex(list.model()->index(row + offset, 0));
         return;
       }
     ADD_FAILURE() << "no such reference line";
@@ -133,19 +134,42 @@ TEST_F(ReaderCommandsTest, EveryWayToAHitOpensItsVerseAndHaltsThePlayer) {
         ASSERT_TRUE(player().isPlaying());
         trigger("PrikaziuSvetomPismu1");
       },
+      [this] {  // after another page was read
+        pressKey(Qt::Key_F3);
+        pressKey(Qt::Key_F1);
+        pressKey(Qt::Key_F2);
+      },
   };
   for (const auto& open : ways) {
     SCOPED_TRACE(&open - ways);
-    for (const auto& [n, file, verse] : {std::tuple{0, "59_JAK/59JAK001.htm", "5"}, {1, "65_JUD/65JUD001.htm", "3"}}) {
-      pressKey(Qt::Key_F1);
-      pickReference(n);
-      open();
-      EXPECT_TRUE(inReader());
-      EXPECT_EQ(shownFile().toStdString(), page(file).toStdString());  // the book the hit was found in
-      EXPECT_EQ(shown().fragment().toStdString(), verse);
-      EXPECT_FALSE(player().isPlaying());
-    }
+    for (const auto& [n, file, verse] : {std::tuple{0, "59_JAK/59JAK001.htm", "5"}, {1, "65_JUD/65JUD001.htm", "3"}})
+      for (const int textLine : {0, -1}) {  // the hit's reference line, its verse text
+        pressKey(Qt::Key_F1);
+        pickReference(n, textLine);
+        open();
+        EXPECT_TRUE(inReader());
+        EXPECT_EQ(shownFile().toStdString(), page(file).toStdString());  // the book the hit was found in
+        EXPECT_EQ(shown().fragment().toStdString(), verse);
+        EXPECT_FALSE(player().isPlaying());
+      }
   }
+}
+
+TEST_F(ReaderCommandsTest, OnTheLineBetweenHitsNothingOpensAndF2ShowsThePageLastRead) {
+  search(QStringLiteral("слуга"));
+  pressKey(Qt::Key_F3);
+  pressKey(Qt::Key_F1);
+  pickReference(0, 1);
+  QTest::keyClick(control("ListBox1"), Qt::Key_Return);
+  EXPECT_FALSE(inReader());
+  pressKey(Qt::Key_F2);
+  EXPECT_TRUE(inReader());
+  EXPECT_TRUE(isContents(shownFile())) << shownFile().toStdString();
+  // The line that begins the next hit opens it.
+  pressKey(Qt::Key_F1);
+  pickReference(0, 2);
+  pressKey(Qt::Key_F2);
+  EXPECT_EQ(shownFile(), page("65_JUD/65JUD001.htm"));
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 // mode, the reader at the verses of one chapter, the result list for more,
 // the book names offered as they are typed, and why a reference was not
 // gone to.
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include "app/reference_bar.h"
 #include "app/result_list_view.h"
@@ -107,6 +111,43 @@ TEST_F(ReferenceBarTest, OneChapterOpensInTheReaderWithEveryVerseOfTheSpanMarked
   EXPECT_TRUE(browser().source().toLocalFile().endsWith("Biblija/65_JUD/65JUD001.htm"));
   EXPECT_EQ(browser().source().fragment(), "3");
   EXPECT_EQ(markedVerses(), QStringList({"3. Љубазни! старајући се."}));
+}
+
+TEST_F(ReferenceBarTest, AWholeChapterOpensWithNoVerseMarked) {
+  for (const auto& [reference, file] : {std::pair{"Јн 4", "43_JVN/43JVN004.htm"}, {"Пост 1", "01_1MO/011MO001.htm"}}) {
+    goTo(QString::fromUtf8(reference));
+    EXPECT_TRUE(inReader()) << reference;
+    EXPECT_TRUE(browser().source().toLocalFile().endsWith(QStringLiteral("Biblija/") + file)) << reference;
+    EXPECT_EQ(browser().source().fragment(), "") << reference;
+    EXPECT_EQ(markedVerses(), QStringList()) << reference;
+  }
+}
+
+TEST_F(ReferenceBarTest, TheReasonGivenLeavesTheStatusLineWhenTheReaderGoesOnAndShowsWholeInItsToolTip) {
+  auto* statusLine = control<TmyLabel3d>("Label1");
+  const auto toolTip = [statusLine] {
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), statusLine->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(statusLine, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  goTo(QStringLiteral("Јн 3,16; 4,1"));
+  EXPECT_EQ(toolTip(), "");  // a message that fits has none
+
+  const QString reason = QStringLiteral("„Фил“ може бити Филибљанима или Филимону; упишите више слова.");
+  const std::function<void()> goOn[] = {
+      [this] { goTo(QStringLiteral("Јн 3,16")); },
+      [this] { goTo(QStringLiteral("Јн 3,16")); },  // the same page again
+      [this] { pressKey(Qt::Key_F3); },
+  };
+  for (const auto& next : goOn) {
+    SCOPED_TRACE(&next - goOn);
+    pressKey(Qt::Key_F1);
+    goTo(QStringLiteral("Фил 1"));
+    ASSERT_EQ(status(), reason);
+    EXPECT_EQ(toolTip(), reason);
+    next();
+    EXPECT_EQ(status(), "");
+  }
 }
 
 TEST_F(ReferenceBarTest, MoreThanOneChapterOrAListFillsTheResultListAsASearchDoes) {

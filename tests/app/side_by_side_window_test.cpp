@@ -1,7 +1,14 @@
 // A second Bible of the shelf beside the reader's: chosen in the reader's
 // menu, kept between runs, never the active Bible itself, and printed with it.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QTest>
 
@@ -10,6 +17,7 @@
 #include "controls/program_settings.h"
 #include "library/cp1251.h"
 #include "library/library_paths.h"
+#include "library_manager/library_manager_dialog.h"
 #include "reader/web_browser.h"
 #include "pdf_file.h"
 #include "window_fixture.h"
@@ -120,6 +128,75 @@ TEST_F(SideBySideWindowTest, TheActiveBibleIsNeverShownBesideItself) {
   choose("Biblije1", "Даничић");  // and back: the choice was kept
   readGenesis();
   EXPECT_TRUE(sideBySide());
+}
+
+// The shelf gives the id of a Bible removed to the next one built.
+TEST_F(SideBySideWindowTest, TheChoiceOfABibleRemovedIsForgottenAndBringsNoOtherBibleBack) {
+  readGenesis();
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide());
+  const auto german = [&] { return browser().document()->toPlainText().contains(QStringLiteral("Im Anfang")); };
+
+  // From the command line while the window is closed: another Bible gets its id.
+  form.reset();
+  workingDirectory.reset();
+  shelf.remove("2");
+  ASSERT_EQ(shelf.add(genesisOne({{1, "Im Anfang schuf Gott."}}), "Luther", "other"), "2");
+  shelf.use("1");
+  startWindow();
+  readGenesis();
+  EXPECT_FALSE(german());
+  EXPECT_EQ(choices("Uporedo1"), (QStringList{"Bez drugog prevoda *", "Даничић (ova se cita) -", "Luther"}));
+
+  // In the window's library manager: forgotten at once, so that not even a
+  // Bible of the same source built in the same minute comes back.
+  choose("Uporedo1", "Luther");
+  ASSERT_TRUE(german());
+  form->Biblioteka1Click();
+  auto* manager = form->findChild<LibraryManagerDialog*>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->busy(); }, 30000));
+  manager->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
+  manager->ShelfList->setCurrentItem(manager->ShelfList->topLevelItem(1));
+  QTest::mouseClick(manager->RemoveButton, Qt::LeftButton);
+  auto* question = manager->findChild<QMessageBox*>(QStringLiteral("RemoveQuestion"));
+  ASSERT_NE(question, nullptr);
+  QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+  ASSERT_EQ(shelf.entries().size(), 1u);
+  ASSERT_EQ(shelf.add(genesisOne({{1, "Im Anfang schuf Gott."}}), "Luther", "other"), "2");
+  shelf.use("1");
+  restartWindow();
+  readGenesis();
+  EXPECT_FALSE(german());
+  EXPECT_EQ(choices("Uporedo1").value(0), "Bez drugog prevoda *");
+}
+
+TEST_F(SideBySideWindowTest, TheLocationBarNamesBothBiblesAndChoosesTheOneRead) {
+  auto* bibles = control<QComboBox>("BibleBox1");
+  auto* second = control<QLabel>("SecondBibleName1");
+  readGenesis();
+  EXPECT_EQ(bibles->currentText(), "Даничић");
+  EXPECT_FALSE(second->isVisible());
+  choose("Uporedo1", "King James");
+  ASSERT_TRUE(sideBySide());
+  EXPECT_EQ(bibles->currentText(), "Даничић");
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->text(), "King James");
+  pressKey(Qt::Key_F3);  // the contents page is not set side by side
+  EXPECT_FALSE(second->isVisible());
+
+  // Its list is the shelf's; choosing another makes that the Bible read.
+  readGenesis();
+  ASSERT_EQ(bibles->count(), 2);
+  EXPECT_EQ(bibles->itemText(1), "King James");
+  bibles->showPopup();
+  bibles->view()->setCurrentIndex(bibles->model()->index(1, 0));
+  QTest::keyClick(bibles->view(), Qt::Key_Return);
+  EXPECT_EQ(shelf.active()->name, "King James");
+  EXPECT_EQ(bibles->currentText(), "King James");
+  readGenesis();
+  EXPECT_TRUE(browser().document()->toPlainText().contains(QStringLiteral("In the beginning")));
+  EXPECT_FALSE(second->isVisible());  // the Bible read is never shown beside itself
 }
 
 TEST_F(SideBySideWindowTest, APdfOfTheChapterHoldsBothColumnsRowByRow) {

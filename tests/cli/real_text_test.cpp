@@ -7,6 +7,10 @@
 
 #include "biblija_process.h"
 #include "library/catalogue.h"
+#include "library/cp1251.h"
+#include "search/search_run.h"
+#include "search/verse_listing.h"
+#include "sink_call_log.h"
 #include "small_text.h"
 #include "temp_dir.h"
 
@@ -136,6 +140,65 @@ TEST_F(RealText, FindsEveryVerseThatHoldsAWord) {
   EXPECT_EQ(result.out, expectedHits([](const std::string& text) {
               return text.find("Господ") != std::string::npos && text.find("Израиљ") == std::string::npos;
             }));
+}
+
+// A run on several threads tells its sink exactly what one thread tells it,
+// call for call: hits in the pages' order, progress, the stop at the same line.
+TEST_F(RealText, RunsOnSeveralThreadsTellWhatOneThreadTells) {
+  struct Case {
+    const char* name;
+    Query query;
+    bool showsParts;
+    bool keepsLines;
+    SearchOutcome::Status status = SearchOutcome::Status::Completed;
+  };
+  const auto cp1251 = [](const char* utf8) { return utf8ToCp1251(utf8).value(); };
+  const std::vector<Case> cases = {
+      {"common word", {.edit3 = cp1251("Господ")}, true, true},
+      {"phrase and must-not", {.edit3 = cp1251("рече Господ"), .edit4 = cp1251("Мојсију")}, false, true},
+      {"may fields", {.edit1 = cp1251("љубав"), .edit2 = cp1251("вјера")}, true, true},
+      {"loose", {.edit3 = "gospod", .loose = true}, true, true},
+      {"up to the stop", {.edit3 = cp1251("и")}, true, true, SearchOutcome::Status::TooManyResults},
+      {"every hit counted", {.edit3 = cp1251("и")}, false, false},
+      {"nothing", {.edit3 = cp1251("жжжж")}, false, true},
+  };
+  BookChecks everyBook;
+  everyBook.fill(true);
+  for (const Case& c : cases) {
+    SinkCallLog alone(c.showsParts, c.keepsLines);
+    const SearchOutcome one = runSearch(library(), everyBook, c.query, 70, alone, 1);
+    EXPECT_EQ(one.status, c.status) << c.name;
+    for (unsigned threads : {2u, 5u}) {
+      SinkCallLog together(c.showsParts, c.keepsLines);
+      const SearchOutcome several = runSearch(library(), everyBook, c.query, 70, together, threads);
+      EXPECT_EQ(several.status, one.status) << c.name;
+      EXPECT_EQ(several.hits, one.hits) << c.name;
+      EXPECT_TRUE(several.message == one.message && together.calls == alone.calls) << c.name << ", " << threads;
+    }
+  }
+}
+
+// The same for the verses that references name: each span's page may be read
+// on another thread, and the listing is that of one thread, failures included.
+TEST_F(RealText, ListingsOnSeveralThreadsFindWhatOneThreadFinds) {
+  for (const char* text : {"Пс 1-150; Јн 3,16; Мт 5,3-12; Откр 22", "Пс 1-150; Јн 3,99; Мт 5",
+                           "Пс 119; Јн 22", "Ис 1-66; Јер 1-52; Јез 1-48; Пс 1-150; Приче 1-31; 1Мој 1-50; 2Мој 1-40; Мт 1-28"}) {
+    const ReferenceReading reading = readReferences(text);
+    ASSERT_FALSE(reading.error) << text;
+    const VerseListing one = findVerses(library(), reading.references, 1);
+    for (unsigned threads : {2u, 5u}) {
+      const VerseListing several = findVerses(library(), reading.references, threads);
+      EXPECT_EQ(several.status, one.status) << text;
+      EXPECT_EQ(several.reference, one.reference) << text;
+      EXPECT_EQ(std::tie(several.row, several.chapter, several.verse), std::tie(one.row, one.chapter, one.verse));
+      ASSERT_EQ(several.verses.size(), one.verses.size()) << text;
+      for (std::size_t k = 0; k < one.verses.size(); ++k)
+        ASSERT_TRUE(std::tie(several.verses[k].row, several.verses[k].chapter, several.verses[k].verse,
+                             several.verses[k].line) ==
+                    std::tie(one.verses[k].row, one.verses[k].chapter, one.verses[k].verse, one.verses[k].line))
+            << text << ", verse " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -124,6 +124,15 @@ TEST_F(ShelfTest, KeepsEveryLibraryAndSwitchesByTheLinkAlone) {
   EXPECT_EQ(beside, (std::set<std::string>{"Biblija", "Police"}));
 }
 
+TEST_F(ShelfTest, ANewLibraryKeptOffIsActiveOnlyWhenThereIsNoOtherToRead) {
+  Shelf shelf(library());
+  shelf.add(smallLibrary("A"), "A", "a", false);  // the first: read all the same
+  EXPECT_EQ(whole(library()), "A");
+  shelf.add(smallLibrary("B"), "B", "b", false);
+  EXPECT_EQ(whole(library()), "A");
+  EXPECT_EQ(names(shelf.entries()), (std::vector<std::string>{"A *", "B"}));
+}
+
 TEST_F(ShelfTest, RenamesAndRemovesButNeverTheBibleInUse) {
   Shelf shelf(library());
   const std::string first = shelf.add(smallLibrary("A"), "A", "a");

@@ -77,11 +77,14 @@ TEST(SearchRunAgainstPlainScan, RandomLibrariesAndQueries) {
     for (int query = 0; query < 40; ++query) {
       const Query q = random.query();
       const int width = 6 + int(random.random_() % 40);
-      CollectedLines sink;
-      ASSERT_EQ(runSearch(library, checks, q, width, sink).status, SearchOutcome::Status::Completed);
-      ASSERT_EQ(sink.lines, plain::scan(library, checks, q, width))
-          << "round " << round << ": " << q.edit1 << "|" << q.edit2 << "|" << q.edit3 << "|" << q.edit4 << "|"
-          << q.edit31 << "|" << q.edit41;
+      const std::vector<std::string> expected = plain::scan(library, checks, q, width);
+      for (unsigned threads : {1u, 3u}) {  // in order, however many threads match the pages
+        CollectedLines sink;
+        ASSERT_EQ(runSearch(library, checks, q, width, sink, threads).status, SearchOutcome::Status::Completed);
+        ASSERT_EQ(sink.lines, expected) << "round " << round << ", " << threads << " threads: " << q.edit1 << "|"
+                                        << q.edit2 << "|" << q.edit3 << "|" << q.edit4 << "|" << q.edit31 << "|"
+                                        << q.edit41;
+      }
     }
     std::filesystem::remove_all(library);
   }

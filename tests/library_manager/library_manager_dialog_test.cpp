@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QInputDialog>
@@ -70,6 +71,22 @@ class ManagerTest : public ::testing::Test {
   void chooseRepository(const QString& address) const {
     dialog->Sources->setCurrentIndex(LibraryManagerDialog::Repository);
     dialog->RepositoryBox->setEditText(address);
+  }
+  // Answers the question of that name shown now with the button of that caption.
+  void answer(const char* question, const char* caption) const {
+    for (QMessageBox* box : dialog->findChildren<QMessageBox*>(question))
+      if (box->isVisible())
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == caption) return QTest::mouseClick(button, Qt::LeftButton);
+    ADD_FAILURE() << "no question " << question << " to answer " << caption;
+  }
+  // Builds from the text file, answering the question whether to read it.
+  void buildFromFile(const fs::path& file, const char* use = "Citaj novu") const {
+    dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
+    dialog->FileEdit->setText(QString::fromStdString(file.string()));
+    click(dialog->BuildButton);
+    answer("UseQuestion", use);
+    waitIdle();
   }
   // The question shown now (one answered may linger until it is deleted).
   QMessageBox* consentQuestion() const {
@@ -138,9 +155,7 @@ TEST_F(ManagerTest, AFailedBuildSaysWhyAndKeepsTheOldLibrary) {
   dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dialog->FileEdit->setText(QString::fromStdString(c.file));
-    click(dialog->BuildButton);
-    waitIdle();
+    buildFromFile(c.file);
     EXPECT_TRUE(status().startsWith("Biblioteka nije napravljena. Dosadasnja biblioteka je ostala kakva je bila.\n"
                                     "Razlog: "))
         << status().toStdString();
@@ -156,9 +171,7 @@ TEST_F(ManagerTest, BuildsFromATextFileInPlaceOfTheOldLibrary) {
   open();
   dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
   EXPECT_FALSE(dialog->BuildButton->isEnabled());  // no file yet
-  dialog->FileEdit->setText(QString::fromStdString(text.string()));
-  click(dialog->BuildButton);
-  waitIdle();
+  buildFromFile(text);
   EXPECT_EQ(status(), QString::fromStdString("Biblioteka je napravljena iz " + text.string() +
                                              ": 1 knjiga, 1 glava, 1 stih."));
   EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако."));
@@ -173,11 +186,8 @@ TEST_F(ManagerTest, TheShelfTabChoosesRenamesAndRemovesTheBibles) {
   // The library from before is on the shelf, in use, and nothing else.
   EXPECT_EQ(column(*dialog->ShelfList, 0), QStringList{"Biblija"});
   dialog->Sources->setCurrentIndex(LibraryManagerDialog::TextFile);
-  for (const char* name : {"ekavski.tsv", "ijekavski.tsv"}) {
-    dialog->FileEdit->setText(QString::fromStdString(folder.write(name, "43\t3\t16\tЈер Бог тако.\n").string()));
-    click(dialog->BuildButton);
-    waitIdle();
-  }
+  for (const char* name : {"ekavski.tsv", "ijekavski.tsv"})
+    buildFromFile(folder.write(name, "43\t3\t16\tЈер Бог тако.\n"));
   dialog->Sources->setCurrentIndex(LibraryManagerDialog::Bibles);
   EXPECT_FALSE(dialog->BuildButton->isVisible());
   const QTreeWidget& list = *dialog->ShelfList;
@@ -229,6 +239,51 @@ TEST_F(ManagerTest, TheShelfTabChoosesRenamesAndRemovesTheBibles) {
   EXPECT_EQ(column(list, 0), (QStringList{"Biblija", QString::fromUtf8("Нови завет")}));
   EXPECT_FALSE(fs::exists(folder.path() / "Police/3"));
   expectOldLibrary(folder);
+}
+
+// A new Bible is read only when the reader says so; one built from the same
+// source as a Bible on the shelf replaces it, stands beside it, or is not built.
+TEST_F(ManagerTest, AsksWhetherToReadTheNewBibleAndWhatBecomesOfOneFromTheSameSource) {
+  writeOldLibrary(folder);
+  const fs::path text = folder.write("novi.tsv", "43\t3\t16\tЈер Бог тако.\n");
+  open();
+  const auto shelf = [&] {
+    QStringList names;
+    for (const builder::ShelfEntry& entry : builder::Shelf(library()).entries())
+      names << QString::fromStdString(entry.name) + (entry.active ? " *" : "");
+    return names;
+  };
+  buildFromFile(text, "Zadrzi dosadasnju");
+  EXPECT_TRUE(status().endsWith("Program i dalje cita dosadasnju Bibliju; nova je na kartici \"Biblije\".")) << status().toStdString();
+  expectOldLibrary(folder);
+  EXPECT_EQ(replaced->count(), 0);
+  EXPECT_EQ(shelf(), (QStringList{"Biblija *", "novi"}));
+  EXPECT_EQ(column(*dialog->ShelfList, 0), (QStringList{"Biblija", "novi"}));
+
+  click(dialog->BuildButton);
+  QMessageBox* question = dialog->findChild<QMessageBox*>("SameSourceQuestion");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(question->text().contains("\"novi\"")) << question->text().toStdString();
+  answer("SameSourceQuestion", "Otkazi");
+  EXPECT_FALSE(dialog->busy());
+  EXPECT_EQ(status(), "Otkazano.");
+  EXPECT_EQ(shelf(), (QStringList{"Biblija *", "novi"}));
+
+  click(dialog->BuildButton);
+  answer("SameSourceQuestion", "Zadrzi obe");
+  answer("UseQuestion", "Citaj novu");
+  waitIdle();
+  EXPECT_EQ(shelf(), (QStringList{"Biblija", "novi", "novi (2) *"}));
+  EXPECT_EQ(replaced->count(), 1);
+
+  // In place of the one in use: read at once, under its name, without a question.
+  folder.write("novi.tsv", "43\t3\t16\tЈер Бог тако заволе свијет.\n");
+  click(dialog->BuildButton);
+  answer("SameSourceQuestion", "Zameni");
+  waitIdle();
+  EXPECT_EQ(shelf(), (QStringList{"Biblija", "novi", "novi (2) *"}));
+  EXPECT_TRUE(libraryHolds("43_JVN/43JVN003.htm", "Јер Бог тако заволе свијет.")) << status().toStdString();
+  EXPECT_EQ(replaced->count(), 2);
 }
 
 // The tab shows the shelf as it is when it is shown, changed by the command
@@ -347,6 +402,42 @@ TEST_F(ManagerTest, AsksOnceBeforeConnectingAndRemembersTheAnswer) {
   EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 4);
 }
 
+TEST_F(ManagerTest, TheAddressBoxOffersTheLastRepositoriesTypedAndListed) {
+  const FixtureRepository repository;
+  const QString folderRepository = QString::fromStdString(repository.folder().string());
+  // Six spellings of the one folder, then a folder that holds no repository.
+  QStringList typed;
+  for (const char* spelling : {"", "/", "/.", "/./", "/./.", "//"}) typed << folderRepository + spelling;
+  const QString missing = QString::fromStdString((folder.path() / "none").string());
+  open();
+  for (const QString& address : typed + QStringList{missing}) {
+    chooseRepository(address);
+    click(dialog->RefreshButton);
+    waitIdle();
+  }
+  EXPECT_TRUE(status().startsWith("Spisak Biblija ne moze da se procita")) << status().toStdString();
+
+  open();  // a later run
+  const QComboBox& box = *dialog->RepositoryBox;
+  QStringList offered;
+  for (int item = 0; item < box.count(); ++item) offered << box.itemData(item).toString();
+  const QStringList latest{typed[5], typed[4], typed[3], typed[2], typed[1]};
+  EXPECT_EQ(offered.mid(offered.size() - 5), latest);
+  EXPECT_FALSE(offered.contains(typed[0]));
+  EXPECT_FALSE(offered.contains(missing));
+
+  // Chosen from the box, an address offered lists as typed, and moves first.
+  dialog->Sources->setCurrentIndex(LibraryManagerDialog::Repository);
+  dialog->RepositoryBox->setCurrentIndex(box.findData(typed[2]));
+  click(dialog->RefreshButton);
+  waitIdle();
+  EXPECT_EQ(dialog->RepositoryList->topLevelItemCount(), 4);
+  const int items = box.count();
+  open();
+  EXPECT_EQ(dialog->RepositoryBox->count(), items);
+  EXPECT_EQ(dialog->RepositoryBox->itemData(items - 5).toString(), typed[2]);
+}
+
 // A repository over HTTP that stops answering: for its module list, or for
 // the files of its modules.
 class HangingRepositoryTest : public ManagerTest {
@@ -394,6 +485,7 @@ TEST_F(HangingRepositoryTest, CancelStopsADownloadThatHangsAndKeepsTheOldLibrary
   waitIdle();
   ASSERT_EQ(column(*dialog->RepositoryList, 0).value(0), "SrTest");
   click(dialog->BuildButton);
+  answer("UseQuestion", "Citaj novu");
   waitForTheHang(server);
   click(dialog->CancelButton);
   waitIdle();

@@ -1,5 +1,7 @@
 // The book check list's rows, checked pixel by pixel on a rendered image.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,32 @@ TEST_F(CheckListPainting, NameBeginsTwoPixelsRightOfTheCell) {
       }
   EXPECT_GE(firstInk, cell + 2);
   EXPECT_LE(firstInk, cell + 4);
+}
+
+// Names in red, so that their ink tells from the grey counts' ink.
+TEST_F(CheckListPainting, HitCountsStayClearOfTheNamesAtEveryWidth) {
+  QPalette red = list.palette();
+  red.setColor(QPalette::Text, Qt::red);
+  list.setPalette(red);
+  std::array<int, kBookCount> hits{};
+  hits.fill(12345);
+  list.setHitCounts(hits);
+  for (const int width : {110, 150, 190, 240, 400}) {
+    list.resize(width, kBookCount * kRow);
+    const QImage image = list.grab().toImage();
+    for (int row = 0; row < kBookCount; ++row) {
+      int lastName = -1, firstCount = image.width();
+      for (int x = cell; x < image.width(); ++x)
+        for (int y = row * kRow; y < (row + 1) * kRow; ++y) {
+          const QColor ink(image.pixel(x, y));
+          if (ink.red() - ink.green() > 40) lastName = std::max(lastName, x);
+          if (std::abs(ink.red() - ink.green()) <= 2 && ink.red() < 0xE0) firstCount = std::min(firstCount, x);
+        }
+      ASSERT_GE(lastName, cell) << "width " << width << ", row " << row;
+      ASSERT_LT(firstCount, image.width()) << "width " << width << ", row " << row;
+      EXPECT_LT(lastName + 3, firstCount) << "width " << width << ", row " << row;
+    }
+  }
 }
 
 TEST_F(CheckListPainting, SelectedRowInHighlightColoursWithAFocusFrame) {

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListView>
 #include <QStandardItemModel>
@@ -24,6 +26,7 @@
 #include "selection/result_file_saver.h"
 #include "selection/result_lines.h"
 #include "selection/result_model.h"
+#include "selection/saving_folder.h"
 #include "temp_dir.h"
 
 namespace biblija {
@@ -129,6 +132,8 @@ class Saver : public ::testing::Test {
 };
 
 TEST_F(Saver, WritesTheChosenFileAndOffersItNextTime) {
+  const QString first = saver.offeredFile();
+  EXPECT_TRUE(first.endsWith(QStringLiteral("/Pretraga - "))) << first.toStdString();
   answer = path("hits.txt");
   saver.save(kOneHit);
   EXPECT_EQ(fileBytes(dir.path() / "hits.txt"), resultFileBytes(kOneHit).toStdString());
@@ -138,7 +143,7 @@ TEST_F(Saver, WritesTheChosenFileAndOffersItNextTime) {
   answer = path("second.txt");
   saver.save({});
 
-  EXPECT_EQ(offers, (std::vector<QString>{"Pretraga - ", path("hits.txt"), path("hits.txt")}));
+  EXPECT_EQ(offers, (std::vector<QString>{first, path("hits.txt"), path("hits.txt")}));
   EXPECT_EQ(saver.offeredFile(), path("second.txt"));
   EXPECT_TRUE(fs::exists(dir.path() / "second.txt"));
   EXPECT_EQ(fs::file_size(dir.path() / "second.txt"), 0u);
@@ -147,11 +152,12 @@ TEST_F(Saver, WritesTheChosenFileAndOffersItNextTime) {
 
 TEST_F(Saver, ACancelWritesNothing) {
   dir.write("old.txt", "old content");
+  const QString first = saver.offeredFile();
   answer.reset();
   saver.save(kOneHit);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
   EXPECT_EQ(fileBytes(dir.path() / "old.txt"), "old content");
-  EXPECT_EQ(saver.offeredFile(), "Pretraga - ");
+  EXPECT_EQ(saver.offeredFile(), first);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -208,6 +214,51 @@ TEST_F(Saver, KeepsTheReplacedFilesPermissionsAndLinks) {
   EXPECT_EQ(fileBytes(dir.path() / "private.txt"), resultFileBytes(kOneHit).toStdString());
   EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
   EXPECT_EQ(fileBytes(dir.path() / "real.txt"), resultFileBytes(kOneHit).toStdString());
+}
+
+// A home folder of the test's own, whose user configuration names a
+// documents folder in it.
+class ScratchHome {
+ public:
+  ScratchHome() : savedHome_(qgetenv("HOME")) {
+    qputenv("HOME", QFile::encodeName(QString::fromStdString(home.path().string())));
+    std::ofstream(userDirs()) << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n";
+  }
+  ~ScratchHome() {
+    fs::remove(userDirs());
+    qputenv("HOME", savedHome_);
+  }
+  QString in(const std::string& name) const { return QString::fromStdString((home.path() / name).string()); }
+
+  const testing::TempDir home;
+
+ private:
+  static fs::path userDirs() { return fs::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "user-dirs.dirs"; }
+  QByteArray savedHome_;
+};
+
+TEST(SavingFolder, IsTheDocumentsOrHomeFolderAtFirstThenTheFolderLastSavedTo) {
+  const ScratchHome user;
+  rememberSavingFolder(user.in("gone/x.txt"));  // a folder since removed
+  ResultFileSaver first([](const QString&) { return std::nullopt; }, [](const QString&) {});
+  EXPECT_EQ(first.offeredFile(), user.in("Pretraga - "));  // no documents folder yet
+
+  fs::create_directory(user.home.path() / "Dokumenti");
+  std::vector<QString> offers;
+  ResultFileSaver saver(
+      [&](const QString& offered) {
+        offers.push_back(offered);
+        return std::optional<QString>(user.in("Rezultati/hits.txt"));
+      },
+      [](const QString&) {});
+  user.home.write("Rezultati/old.txt", "");
+  saver.save(kOneHit);
+  EXPECT_EQ(offers, std::vector<QString>{user.in("Dokumenti/Pretraga - ")});
+
+  // The next run starts where this one saved.
+  const ResultFileSaver later([](const QString&) { return std::nullopt; }, [](const QString&) {});
+  EXPECT_EQ(later.offeredFile(), user.in("Rezultati/Pretraga - "));
+  EXPECT_EQ(savingFolder(), user.in("Rezultati"));
 }
 
 // Files may grow to a few bytes only while it lives: writing past that fails
