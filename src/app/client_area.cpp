@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/info_panel.h"
+#include "app/notes_panel.h"
 #include "app/reader_panel.h"
 #include "app/search_panel.h"
 #include "app/tool_bar.h"
@@ -17,6 +18,8 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   readerPanel->hide();
   infoPanel = new InfoPanel(this);
   infoPanel->hide();
+  notesPanel = new NotesPanel(this);
+  notesPanel->hide();
   searchPanel = new SearchPanel(this);
   toolBar = new ToolBar(this);
   resize(kDesignSize);
@@ -31,6 +34,8 @@ void ClientArea::resizeEvent(QResizeEvent*) {
   readerPanel->layOut();
   infoPanel->setGeometry(rest);
   infoPanel->layOut();
+  notesPanel->setGeometry(rest);
+  notesPanel->layOut();
 }
 
 }  // namespace biblija

@@ -1,11 +1,12 @@
 #pragma once
 // The window's client area: the tool bar along the top edge, full width, and
-// the three mode panels on top of one another filling the rest.
+// the four mode panels on top of one another filling the rest.
 #include <QWidget>
 
 namespace biblija {
 
 class InfoPanel;
+class NotesPanel;
 class ReaderPanel;
 class SearchPanel;
 class ToolBar;
@@ -22,6 +23,7 @@ class ClientArea : public QWidget {
   SearchPanel* searchPanel;
   ReaderPanel* readerPanel;
   InfoPanel* infoPanel;
+  NotesPanel* notesPanel;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -9,6 +9,7 @@
 #include "app/client_area.h"
 #include "app/info_panel.h"
 #include "app/menu_focus.h"
+#include "app/notes_panel.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(QWidget* parent)
   Panel1 = client->searchPanel;
   Panel2 = client->readerPanel;
   Panel3 = client->infoPanel;
+  Panel6 = client->notesPanel;
 
   bindMainMenu();
   bindToolButtons();
@@ -77,6 +79,7 @@ void TForm1::FormCreate() {
   // LastQuery starts as six empty texts: the session is new.
   ShockwaveFlash2Movie = programFile(ProgramFolder, QString::fromLatin1(kIdleMovie));
   bookTable();
+  openNotes();
   started_ = true;
 }
 
@@ -85,7 +88,7 @@ void TForm1::ShowMode(QWidget* panel) {
   // visible control.
   panel->show();
   for (QWidget* other : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                         static_cast<QWidget*>(Panel3)})
+                         static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel6)})
     if (other != panel) other->hide();
 }
 

@@ -2,6 +2,8 @@
 // The program's one window: the tool bar above three panels that share one
 // area (the search, reader and information modes), the main menu and two
 // context menus, and one handler per user command.
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -16,15 +18,22 @@ class QMenu;
 
 namespace biblija {
 class InfoPanel;
+class NotesPanel;
 class ReaderPanel;
 class ReferenceBar;
 class SearchPanel;
 class ToolBar;
 class ViewCommands;
+class VerseNotesOverlay;
+struct ChosenVerses;
 namespace builder {
 struct ShelfEntry;
 }
 }  // namespace biblija
+namespace biblija::notes {
+class NotesStore;
+struct VerseKey;
+}
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -49,6 +58,7 @@ class TForm1 : public QMainWindow {
   biblija::SearchPanel* Panel1;  // SearchPanel
   biblija::ReaderPanel* Panel2;  // ReaderPanel
   biblija::InfoPanel* Panel3;    // InfoPanel
+  biblija::NotesPanel* Panel6;   // NotesPanel, the notes mode
   QMenu* PopupMenu1;             // of the result list, the reader panel and the browser
   QMenu* PopupMenu2;             // of the book check list
   QMenu* Biblije1;               // the Bibles on the shelf, in the "Program" menu
@@ -125,6 +135,19 @@ class TForm1 : public QMainWindow {
   void Button7Click();
   void Iskopiraj1Click();
 
+  // Bookmarks, highlights and notes of the verses a command is about: the
+  // reader's chosen verses, or the result list's current hit.
+  QMenu* Beleske1;  // their commands, in the context menus
+  void BookmarkVerse();
+  void HighlightVerse(int colour);  // 1 to 5; 0 removes the highlight
+  void EditNote();
+  // The notes mode: every entry listed, its filter and order; opening one.
+  void ToolButton3Click();
+  void fillNotesList();
+  void openNoteVerse(const biblija::notes::VerseKey& verse);
+  // The notes database; none when it could not be opened.
+  biblija::notes::NotesStore* notesStore() const { return Notes.get(); }
+
   // The result list's letters changed size: its lines are wrapped anew to
   // its new number of characters per line, the current hit kept in view.
   void RewrapResults();
@@ -163,12 +186,21 @@ class TForm1 : public QMainWindow {
   // another library in place, or a Bible renamed.
   void watchShelf();
 
+  void openNotes();
+  void bindNotes();
+  std::optional<biblija::ChosenVerses> notesTarget() const;
+  // Runs a change of the notes; a failure is said and the change is not made.
+  bool changeNotes(const std::function<void(biblija::notes::NotesStore&)>& change);
+  void editNoteOf(const biblija::ChosenVerses& verse);
+
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;
   QString ShownLibrary;  // where "Biblija" led when the title last named its Bible
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
+  std::shared_ptr<biblija::notes::NotesStore> Notes;
+  biblija::VerseNotesOverlay* NotesOverlay = nullptr;
   bool ReaderLoaded = false;
   QString ReferenceError;  // the reason sayWhyNotFound gave last, while the status line may show it
   bool started_ = false;

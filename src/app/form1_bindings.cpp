@@ -66,6 +66,7 @@ void TForm1::bindMainMenu() {
                {"Citanje1", "Biblija", &TForm1::Citanje1Click, Qt::Key_F2},
                {"SadrzajSvetogPisma1", "Sadrzaj", &TForm1::Button9Click, Qt::Key_F3},
                {"Informacije1", "Informacije", &TForm1::ToolButton8Click, Qt::Key_F4},
+               {"Beleske2", "Beleske", &TForm1::ToolButton3Click, Qt::Key_F5},
                {"Izlaz1", "Izlaz", &TForm1::Izlaz1Click}});
   SlobodnaPretraga1 = new QAction(QStringLiteral("Slobodna pretraga"), &program);
   SlobodnaPretraga1->setObjectName(QStringLiteral("SlobodnaPretraga1"));
@@ -106,7 +107,7 @@ void TForm1::bindToolButtons() {
   static const Button buttons[] = {
       {"ToolButton1", 0, "Versokalmin", &TForm1::ToolButton1Click},
       {"ToolButton2", 1, "Biblija", &TForm1::ToolButton2Click},
-      {"ToolButton3", -1, "", nullptr},
+      {"ToolButton3", 8, "Beleske", &TForm1::ToolButton3Click},
       {"ToolButton4", 2, "Sadrzaj", &TForm1::Button9Click},
       {"ToolButton8", 3, "Informacije", &TForm1::ToolButton8Click},
       {"ToolButton9", -1, "", nullptr},
@@ -133,6 +134,8 @@ void TForm1::bindContextMenus() {
   QFont bold = showVerse->font();
   bold.setBold(true);
   showVerse->setFont(bold);
+  bindNotes();
+  PopupMenu1->addMenu(Beleske1);
   assignAccessKeys(*PopupMenu1);
 
   PopupMenu2 = new QMenu(this);
@@ -147,7 +150,9 @@ void TForm1::bindContextMenus() {
 
   giveContextMenu(*Panel1->ListBox1, PopupMenu1);
   giveContextMenu(*Panel2, PopupMenu1);
-  Panel2->WebBrowser1->setPopupMenu(Prikaz1->readerMenu(showVerse));
+  QMenu* reader = Prikaz1->readerMenu(showVerse);
+  reader->addMenu(Beleske1);
+  Panel2->WebBrowser1->setPopupMenu(reader);
   Panel1->CheckListBox1->setPopupMenu(PopupMenu2);
 }
 

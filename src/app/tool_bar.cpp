@@ -7,10 +7,10 @@
 namespace biblija {
 namespace {
 
-// The eight motifs of the two image lists, by index: the normal pictures
+// The nine motifs of the two image lists, by index: the normal pictures
 // (also greyed for the disabled state) and the pictures under the pointer.
 constexpr const char* kMotifs[] = {"0-search",         "1-reader",         "2-contents", "3-info",
-                                   "4-old-testament", "5-new-testament", "6-all-books", "7-no-book"};
+                                   "4-old-testament", "5-new-testament", "6-all-books", "7-no-book",      "8-notes"};
 constexpr QSize kImageSize(56, 56);
 
 QString motif(const char* state, int image) {

@@ -19,5 +19,6 @@ int showCommand(const Arguments& args);
 int buildCommand(const Arguments& args);
 int swordInstallCommand(const Arguments& args);
 int shelfCommand(const Arguments& args);
+int notesCommand(const Arguments& args);
 
 }  // namespace biblija::cli

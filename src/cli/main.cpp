@@ -1,5 +1,5 @@
 // biblija: search a library of chapter pages from a terminal, show its verses, build one, or
-// choose one from the shelf.
+// choose one from the shelf, or keep the reader's notes.
 #include <cstdio>
 #include <new>
 #include <string>
@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "  sword-install\n"
     "           install a Bible from a SWORD repository, to build a library from\n"
     "  shelf    list the Bibles kept beside a library, or choose the one in use\n"
+    "  notes    list, export or import the bookmarks, highlights and notes\n"
     "\n"
     "Run 'biblija <command> --help' for the options of a command,\n"
     "'biblija --version' for the version.\n"
@@ -35,6 +36,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);
   if (command == "shelf") return shelfCommand(args);
+  if (command == "notes") return notesCommand(args);
   if (command == "--version") {
     std::fputs("biblija " VERSOKALMIN_VERSION "\n", stdout);
     return kExitOk;

@@ -115,8 +115,8 @@ TEST_F(LayoutTest, ToolButtonsShareTheWindowsWidth) {
     EXPECT_EQ(place("ToolButton1"), QRect(0, 0, buttonWidth, 62)) << clientWidth;
     EXPECT_EQ(place("ToolButton7"), QRect(9 * buttonWidth, 0, buttonWidth, 62)) << clientWidth;
   }
-  // The gaps are disabled for the whole run.
-  EXPECT_FALSE(control("ToolButton3")->isEnabled());
+  // The gap is disabled for the whole run; the first one holds the notes mode.
+  EXPECT_TRUE(control("ToolButton3")->isEnabled());
   EXPECT_FALSE(control("ToolButton9")->isEnabled());
 }
 
@@ -125,6 +125,7 @@ TEST_F(LayoutTest, ToolTipsOnlyWhereListed) {
       {"SpeedButton1", "Pretrazi"},           {"SpeedButton2", "Obrisi reci"},
       {"Edit1", "Sadrzi rec"},                {"ToolButton1", "Versokalmin"},
       {"ToolButton2", "Biblija"},             {"ToolButton4", "Sadrzaj"},
+      {"ToolButton3", "Beleske"},
       {"ToolButton8", "Informacije"},         {"ToolButton10", "Selektuj sve knjige"},
       {"ToolButton5", "Obrisi selekciju"},    {"ToolButton6", "Selektuj Stari Zavet"},
       {"ToolButton7", "Selektuj Novi Zavet"},
@@ -187,6 +188,7 @@ TEST_F(MenuTest, MainMenuItemsHaveTheirCaptionsAndFunctionKeys) {
       {"Citanje1", "Biblija", QKeySequence(Qt::Key_F2)},
       {"SadrzajSvetogPisma1", "Sadrzaj", QKeySequence(Qt::Key_F3)},
       {"Informacije1", "Informacije", QKeySequence(Qt::Key_F4)},
+      {"Beleske2", "Beleske", QKeySequence(Qt::Key_F5)},
       {"Izlaz1", "Izlaz", {}},
       {"Iskopiraj2", "Iskopiraj", {}},
       {"Snimanje1", "Snimi rezultat", {}},
@@ -224,7 +226,7 @@ TEST_F(MenuTest, RightClicksOpenTheContextMenusWithShowVerseInBold) {
   ASSERT_EQ(QApplication::activePopupWidget(), form->PopupMenu1);
   QStringList captions;
   for (const QAction* item : form->PopupMenu1->actions()) captions << caption(*item);
-  EXPECT_EQ(captions, QStringList({"Prikazi stih", "Iskopiraj"}));
+  EXPECT_EQ(captions, QStringList({"Prikazi stih", "Iskopiraj", "Beleske"}));
   EXPECT_EQ(form->PopupMenu1->defaultAction(), action("PrikaziuSvetomPismu1"));
   EXPECT_TRUE(action("PrikaziuSvetomPismu1")->font().bold());
   form->PopupMenu1->close();

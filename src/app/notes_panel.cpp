@@ -1,0 +1,63 @@
+#include "app/notes_panel.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+
+#include "app/notes_list_model.h"
+
+namespace biblija {
+
+NotesPanel::NotesPanel(QWidget* parent) : BevelPanel(false, parent) {
+  setObjectName(QStringLiteral("Panel6"));
+  Edit5 = new QLineEdit(this);
+  Edit5->setObjectName(QStringLiteral("Edit5"));
+  Edit5->setPlaceholderText(QStringLiteral("Trazi u beleskama (latinicom ili cirilicom)"));
+  Edit5->setClearButtonEnabled(true);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->addItems({QStringLiteral("Po knjigama"), QStringLiteral("Po fasciklama"), QStringLiteral("Po bojama")});
+  model_ = new NotesListModel(this);
+  ListBox3 = new QListView(this);
+  ListBox3->setObjectName(QStringLiteral("ListBox3"));
+  ListBox3->setModel(model_);
+  ListBox3->setUniformItemSizes(true);  // a long list is laid out without measuring every line
+  ListBox3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListBox3->installEventFilter(this);
+  connect(Edit5, &QLineEdit::textChanged, this, &NotesPanel::entriesAsked);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &NotesPanel::entriesAsked);
+  connect(ListBox3, &QListView::doubleClicked, this, &NotesPanel::openCurrent);
+}
+
+void NotesPanel::showEntries(const notes::NotesContent& content) { model_->showEntries(content, order()); }
+
+NotesOrder NotesPanel::order() const { return NotesOrder(ComboBox1->currentIndex()); }
+
+void NotesPanel::layOut() {
+  constexpr int kMargin = 8;
+  const int fieldHeight = Edit5->sizeHint().height();
+  const int comboWidth = ComboBox1->sizeHint().width();
+  Edit5->setGeometry(kMargin, kMargin, width() - comboWidth - 3 * kMargin, fieldHeight);
+  ComboBox1->setGeometry(width() - comboWidth - kMargin, kMargin, comboWidth, fieldHeight);
+  const int top = 2 * kMargin + fieldHeight;
+  ListBox3->setGeometry(kMargin, top, width() - 2 * kMargin, qMax(0, height() - top - kMargin));
+}
+
+void NotesPanel::openCurrent() {
+  const QModelIndex current = ListBox3->currentIndex();
+  if (current.isValid()) emit verseOpened(current.data(NotesListModel::VerseRole).value<notes::VerseKey>());
+}
+
+bool NotesPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox3 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      openCurrent();
+      return true;
+    }
+  }
+  return BevelPanel::eventFilter(watched, event);
+}
+
+}  // namespace biblija
