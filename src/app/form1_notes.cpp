@@ -85,8 +85,9 @@ void TForm1::bindNotes() {
 std::optional<ChosenVerses> TForm1::notesTarget() const {
   if (Panel2->isVisible()) return NotesOverlay->chosenVerses();
   const ResultListView& list = *Panel1->ListBox1;
-  if (list.isEmpty()) return std::nullopt;
-  const std::optional<QString> address = hitAddress(ProgramFolder, list.markedLine().data(RawLineRole).toByteArray());
+  const QModelIndex hit = list.markedHit();  // the hit of the current line, whichever of its lines
+  if (!hit.isValid()) return std::nullopt;
+  const std::optional<QString> address = hitAddress(ProgramFolder, hit.data(RawLineRole).toByteArray());
   if (!address) return std::nullopt;
   const int hash = address->lastIndexOf('#');
   const std::optional<ChapterPlace> place = chapterOfPage(address->left(hash));
