@@ -45,11 +45,12 @@ TEST(Catalogue, NamesAreWindows1251UniqueAndNoneHidesInsideAnother) {
     const std::string& name = bookTable()[outer].displayName;
     EXPECT_GE(name.size(), 9u) << displayNameUtf8(outer);
     EXPECT_LE(name.size(), 27u) << displayNameUtf8(outer);
-    for (int inner = 0; inner < kBookCount; ++inner)
-      if (inner != outer)
-        EXPECT_EQ(name.find(bookTable()[inner].displayName), std::string::npos)
-            << displayNameUtf8(inner) << " (row " << inner << ") in " << displayNameUtf8(outer) << " (row " << outer
-            << ")";
+    for (int inner = 0; inner < kBookCount; ++inner) {
+      if (inner == outer) continue;
+      EXPECT_EQ(name.find(bookTable()[inner].displayName), std::string::npos)
+          << displayNameUtf8(inner) << " (row " << inner << ") in " << displayNameUtf8(outer) << " (row " << outer
+          << ")";
+    }
   }
 }
 
