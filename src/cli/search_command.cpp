@@ -11,9 +11,9 @@
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_sink.h"
+#include "language/pronunciation_store.h"
 #include "library/cp1251.h"
 #include "library/library_paths.h"
-#include "search/pronunciation_store.h"
 #include "search/search_session.h"
 
 namespace biblija::cli {

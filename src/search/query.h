@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/pronunciation_bridge.h"
+#include "language/pronunciation_bridge.h"
 
 namespace biblija {
 

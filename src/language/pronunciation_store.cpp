@@ -1,4 +1,4 @@
-#include "search/pronunciation_store.h"
+#include "language/pronunciation_store.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,11 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "language/hunspell_dictionary.h"
 #include "library/catalogue.h"
 #include "library/file_names.h"
 #include "library/library_error.h"
 #include "library/page.h"
-#include "search/hunspell_dictionary.h"
 #include "search/loose_fold.h"
 
 namespace fs = std::filesystem;
