@@ -8,6 +8,7 @@
 #include "library/library_error.h"
 #include "library/library_paths.h"
 #include "library/page.h"
+#include "search/forms_query.h"
 #include "search/hit_lines.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
@@ -30,6 +31,10 @@ class Run {
         wrapWidth_(wrapWidth),
         sink_(sink),
         required_(requiredField(testedQuery_)) {
+    if (query.forms) {
+      forms_ = formsQuery(query);
+      if (query.wordIndex) candidates_ = candidateVerses(*forms_, *query.wordIndex);
+    }
     if (!required_) return;
     keys_.emplace_back(required_->text);
     for (const TwinPattern& twin : required_->twins) keys_.emplace_back(twin.shown);
@@ -40,8 +45,12 @@ class Run {
     const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
     const PageListing listing = listPageFiles(folder);
     for (const SkippedEntry& entry : listing.skipped) sink_.pageSkipped(entry.path, entry.reason);
-    for (const fs::path& file : listing.pages) {
-      page(file, row);
+    for (std::size_t p = 0; p < listing.pages.size(); ++p) {
+      const fs::path& file = listing.pages[p];
+      if (forms_)
+        formsPage(file, row, std::uint32_t(p));
+      else
+        page(file, row);
       ++pagesDone_;
       sink_.pageDone(pagesDone_ * 100 / totalWeight, hits_);
     }
@@ -63,6 +72,32 @@ class Run {
       testLinesHoldingKey(searched, file, row);
     else
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k, file, row);
+  }
+
+  // A page of a forms search: with the index, read only when it holds a
+  // verse that may match, and only those verses tested; else every verse.
+  void formsPage(const fs::path& file, int row, std::uint32_t page) {
+    std::vector<VerseKey>::const_iterator first{}, last{};
+    if (candidates_) {
+      if (page >= kMostIndexedPages) return;  // the index holds no such page
+      first = std::lower_bound(candidates_->begin(), candidates_->end(), verseKey({row, page, 0}));
+      last = std::lower_bound(first, candidates_->cend(), verseKey({row, page, 0}) + kMostIndexedLines);
+      if (first == last) return;
+    }
+    splitLines(readFile(file, buffer_), lines_);
+    const LineRange searched = searchedLines(lines_.size());
+    const auto tested = [&](std::size_t k) {
+      const std::string_view line = lines_[k];
+      if (isVerseLine(line) && formsMatch(*forms_, verseText(line))) addHit(line, file, row);
+    };
+    if (!candidates_) {
+      for (std::size_t k = searched.first; k < searched.end; ++k) tested(k);
+      return;
+    }
+    for (auto verse = first; verse != last; ++verse) {
+      const std::size_t k = versePlace(*verse).line;
+      if (k >= searched.first && k < searched.end) tested(k);
+    }
   }
 
   // The first occurrence in [from, limit) of a text the required field may be
@@ -116,7 +151,9 @@ class Run {
     const std::string name = file.filename().native();
     const auto chapter = chapterOfPageName(name);
     const std::vector<TextRange> parts =
-        sink_.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
+        !sink_.showsMatchedParts() ? std::vector<TextRange>{}
+        : forms_                    ? formsMatchedParts(*forms_, verseText(line))
+                                    : matchedParts(query_, verseText(line));
     lineCount_ += appendVerseTextLines(line, wrapWidth_, parts, sink_);
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
@@ -138,6 +175,8 @@ class Run {
     std::boyer_moore_horspool_searcher<std::string_view::const_iterator> searcher;
     const char* next = nullptr;
   };
+  std::optional<FormsQuery> forms_;                     // for a forms search
+  std::optional<std::vector<VerseKey>> candidates_;  // its verses that may match, by the index
   const SearchedField* required_;
   std::vector<Key> keys_;
   int hits_ = 0;
