@@ -77,7 +77,9 @@ fs::path keptFile(const fs::path& settingsFolder, std::string_view kind, const f
 std::optional<std::string> readKeptFile(const fs::path& file, std::size_t maxSize) {
   std::string buffer;
   try {
-    return std::string(readWholeFile(file, buffer, maxSize));
+    const std::string_view text = readWholeFile(file, buffer, maxSize);  // the start of buffer
+    buffer.resize(text.size());
+    return buffer;
   } catch (const LibraryError&) {
     return std::nullopt;
   }
@@ -99,7 +101,7 @@ void writeKeptFile(const fs::path& file, std::string_view bytes) {
   if (error) fs::remove(part, error);
 }
 
-void forEachVerse(const fs::path& library, const std::function<void(const VersePlace&, std::string_view)>& visit) {
+void forEachVerse(const fs::path& library, const std::function<void(const VerseLinePlace&, std::string_view)>& visit) {
   std::string buffer;
   std::vector<std::string_view> lines;
   for (int row = 0; row < kBookCount; ++row) {

@@ -36,7 +36,7 @@ void writeKeptFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Where a verse stands: its book's row, its page's place in the book folder's
 // listing, and its line on the page.
-struct VersePlace {
+struct VerseLinePlace {
   int row;
   std::uint32_t page;
   std::uint32_t line;
@@ -46,7 +46,7 @@ struct VersePlace {
 // library's pages, book by book in catalogue order. Throws LibraryError for
 // a page that cannot be read.
 void forEachVerse(const std::filesystem::path& library,
-                  const std::function<void(const VersePlace&, std::string_view text)>& visit);
+                  const std::function<void(const VerseLinePlace&, std::string_view text)>& visit);
 
 // The pages of a book of the library, as the search lists them; none when
 // there is no such folder.

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxStoreSize = std::size_t(16) << 20;
 // The distinct words of the library's verse texts, in small letters.
 std::vector<std::string> libraryWords(const fs::path& library) {
   std::set<std::string> words;
-  forEachVerse(library, [&words](const VersePlace&, std::string_view text) {
+  forEachVerse(library, [&words](const VerseLinePlace&, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
       std::size_t j = i;
       while (j < text.size() && isLetter(text[j])) ++j;

@@ -70,13 +70,13 @@ bool isWordOfLetters(std::string_view text) {
 
 }  // namespace
 
-VerseKey verseKey(const VersePlace& place) {
+VerseKey verseKey(const VerseLinePlace& place) {
   if (place.page >= kMostIndexedPages || place.line >= kMostIndexedLines)
     throw std::runtime_error("a book folder or page of the library is too large for the word index");
   return (VerseKey(place.row) << (kPageBits + kLineBits)) | (place.page << kLineBits) | place.line;
 }
 
-VersePlace versePlace(VerseKey key) {
+VerseLinePlace verseLinePlace(VerseKey key) {
   return {int(key >> (kPageBits + kLineBits)), (key >> kLineBits) & (kMostIndexedPages - 1),
           key & (kMostIndexedLines - 1)};
 }
@@ -90,11 +90,7 @@ WordIndex::WordIndex(std::vector<IndexedWord> words, std::vector<IndexedForm> fo
       if (!words_[owner.word].properName) common.push_back(owner.word);
     if (common.size() == 1) ownVerses_[common[0]] += forms_[f].verses.size();
     for (const FormOwner& owner : forms_[f].owners) formsOfWord_[owner.word].push_back(f);
-    folded_.emplace_back(folded(forms_[f].text), f);
   }
-  for (std::uint32_t w = 0; w < words_.size(); ++w) stems_.emplace_back(lowercased(words_[w].stem), w);
-  std::sort(folded_.begin(), folded_.end());
-  std::sort(stems_.begin(), stems_.end());
 }
 
 const IndexedForm* WordIndex::find(std::string_view form) const {
@@ -103,23 +99,19 @@ const IndexedForm* WordIndex::find(std::string_view form) const {
   return at != forms_.end() && at->text == form ? &*at : nullptr;
 }
 
-namespace {
-std::vector<std::uint32_t> equalRange(const std::vector<std::pair<std::string, std::uint32_t>>& sorted,
-                                      std::string_view key) {
-  std::vector<std::uint32_t> found;
-  auto at = std::lower_bound(sorted.begin(), sorted.end(), key,
-                             [](const std::pair<std::string, std::uint32_t>& p, std::string_view k) { return p.first < k; });
-  for (; at != sorted.end() && at->first == key; ++at) found.push_back(at->second);
-  return found;
-}
-}  // namespace
-
 std::vector<std::uint32_t> WordIndex::wordsWithStem(std::string_view lowerStem) const {
-  return equalRange(stems_, lowerStem);
+  std::vector<std::uint32_t> found;
+  for (std::uint32_t w = 0; w < words_.size(); ++w)
+    if (words_[w].stem.size() == lowerStem.size() && lowercased(words_[w].stem) == lowerStem) found.push_back(w);
+  return found;
 }
 
 std::vector<std::uint32_t> WordIndex::formsFoldedAs(std::string_view foldedForm) const {
-  return equalRange(folded_, foldedForm);
+  std::vector<std::uint32_t> found;
+  std::string buffer;
+  for (std::uint32_t f = 0; f < forms_.size(); ++f)
+    if (foldInto(forms_[f].text, buffer) == foldedForm) found.push_back(f);
+  return found;
 }
 
 std::string WordIndex::serialized() const {
@@ -176,15 +168,21 @@ std::optional<WordIndex> WordIndex::fromSerialized(std::string_view bytes) {
       if (!word || !kept || *word >= words.size()) return std::nullopt;
       form.owners.push_back({*word, *kept});
     }
+    // Each verse the step from the one before: read straight, for an index
+    // holds some 700,000 of them.
+    const std::string_view steps = fields[2];
+    form.verses.reserve(std::size_t(std::count(steps.begin(), steps.end(), ',')) + 1);
     VerseKey previous = 0;
-    for (const std::string_view step : parts(fields[2], ',')) {
-      const auto delta = number<VerseKey>(step);
-      if (!delta || (!form.verses.empty() && *delta == 0) || *delta > ~VerseKey(0) - previous ||
-          versePlace(previous + *delta).row >= kBookCount)
+    for (const char *p = steps.data(), *end = p + steps.size(); p < end; ++p) {
+      VerseKey delta = 0;
+      const auto [next, error] = std::from_chars(p, end, delta);
+      if (error != std::errc() || (next != end && *next != ',') || (!form.verses.empty() && delta == 0) ||
+          delta > ~VerseKey(0) - previous || verseLinePlace(previous + delta).row >= kBookCount)
         return std::nullopt;
-      form.verses.push_back(previous += *delta);
+      form.verses.push_back(previous += delta);
+      p = next;
     }
-    if (form.verses.empty()) return std::nullopt;
+    if (form.verses.empty() || steps.ends_with(',')) return std::nullopt;
     forms.push_back(std::move(form));
   }
   const auto running = section(in.line(), "running");
@@ -205,7 +203,7 @@ WordIndex makeWordIndex(const fs::path& library, const HunspellDictionary& dicti
   std::size_t runningWords = 0;
   int lastRow = -1;
   std::string word;
-  forEachVerse(library, [&](const VersePlace& place, std::string_view text) {
+  forEachVerse(library, [&](const VerseLinePlace& place, std::string_view text) {
     if (place.row != lastRow && progress) progress(place.row * 50 / kBookCount);
     lastRow = place.row;
     const VerseKey key = verseKey(place);

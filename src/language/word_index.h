@@ -17,11 +17,11 @@
 
 namespace biblija {
 
-// A verse of the index: row, page and line of a VersePlace in one number,
+// A verse of the index: row, page and line of a VerseLinePlace in one number,
 // ordered as the search meets them.
 using VerseKey = std::uint32_t;
-VerseKey verseKey(const VersePlace& place);  // throws std::runtime_error past the bounds below
-VersePlace versePlace(VerseKey key);
+VerseKey verseKey(const VerseLinePlace& place);  // throws std::runtime_error past the bounds below
+VerseLinePlace verseLinePlace(VerseKey key);
 inline constexpr std::uint32_t kMostIndexedPages = 1u << 10;  // of one book
 inline constexpr std::uint32_t kMostIndexedLines = 1u << 15;  // of one page
 
@@ -75,6 +75,8 @@ class WordIndex {
   std::size_t ownVerses(std::uint32_t word) const { return ownVerses_[word]; }
   // The forms whose loose fold is this.
   std::vector<std::uint32_t> formsFoldedAs(std::string_view folded) const;
+  // The last two go through every form or word: a search asks them once a
+  // typed word, and a search that does not leaves them unmade.
 
   const RunningWords& running() const { return running_; }
 
@@ -89,8 +91,6 @@ class WordIndex {
   RunningWords running_;
   std::vector<std::vector<std::uint32_t>> formsOfWord_;
   std::vector<std::size_t> ownVerses_;
-  std::vector<std::pair<std::string, std::uint32_t>> folded_;  // sorted
-  std::vector<std::pair<std::string, std::uint32_t>> stems_;   // small letters, sorted
 };
 
 // Makes the index of a library with the dictionary; progress gets the

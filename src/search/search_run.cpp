@@ -95,7 +95,7 @@ class Run {
       return;
     }
     for (auto verse = first; verse != last; ++verse) {
-      const std::size_t k = versePlace(*verse).line;
+      const std::size_t k = verseLinePlace(*verse).line;
       if (k >= searched.first && k < searched.end) tested(k);
     }
   }
