@@ -13,29 +13,9 @@
 # scratch folder under $TMPDIR (default /tmp).
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-tsv=$(realpath -m "$root/../shared/data/bible-sr-cyrillic.tsv")
-biblija=$(realpath -m "${1:-$root/build/bin/biblija}")
-runs=${2:-15}
+bench=loose_bench
 bound=1.5
-
-if [[ ! -f $tsv ]]; then
-  echo "loose_bench: skipped: the Bible text $tsv is not there"
-  exit 0
-fi
-if [[ ! -x $biblija ]]; then
-  echo "loose_bench: $biblija is not there; build the biblija target first" >&2
-  exit 1
-fi
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-library=$scratch/Biblija
-"$biblija" build --from-tsv "$tsv" --output "$library" >/dev/null
-export LC_ALL=C.UTF-8
-export XDG_CONFIG_HOME=$scratch/config
-
-run() { "$biblija" search --library "$library" "$@"; }
+source "$(dirname "$0")/whole_bible.sh"
 
 source "$(dirname "$0")/median_ms.sh"
 

@@ -30,14 +30,14 @@ out=$root/build-fuzz/$target
 mkdir -p "$out/corpus"
 
 case $target in
-  core) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
+  core) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp) ;;
   build) sources=("$src"/library/*.cpp "$src"/builder/tsv_reader.cpp "$src"/builder/build_pages.cpp
                  "$src"/builder/message_text.cpp) ;;
-  loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/cli/book_list.cpp) ;;
-  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
-  verse_reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp) ;;
+  loose) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp) ;;
+  search_run) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp) ;;
+  readers) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp "$src"/cli/book_list.cpp) ;;
+  reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp) ;;
+  verse_reference) sources=("$src"/library/*.cpp "$src"/search/*.cpp "$src"/language/*.cpp "$src"/references/*.cpp) ;;
   page) sources=("$src"/library/*.cpp "$src"/reader/local_page.cpp) ;;
   *) echo "fuzz/run.sh: unknown target '$target' (core, build, loose, search_run, readers, reference, verse_reference or page)" >&2; exit 2 ;;
 esac

@@ -12,8 +12,8 @@
 
 #include "fuzz_check.h"
 #include "library/catalogue.h"
-#include "search/book_names.h"
-#include "search/verse_reference.h"
+#include "references/book_names.h"
+#include "references/verse_reference.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "controls/window_style.h"
 #include "library/catalogue.h"
-#include "search/book_names.h"
+#include "references/book_names.h"
 
 namespace biblija {
 namespace {

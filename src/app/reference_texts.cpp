@@ -1,6 +1,6 @@
 #include "app/reference_texts.h"
 
-#include "search/book_names.h"
+#include "references/book_names.h"
 #include "search/invisible_characters.h"
 
 namespace biblija {

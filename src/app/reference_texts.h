@@ -3,8 +3,8 @@
 // verse the library lacks.
 #include <QString>
 
+#include "references/verse_reference.h"
 #include "search/verse_listing.h"
-#include "search/verse_reference.h"
 
 namespace biblija {
 

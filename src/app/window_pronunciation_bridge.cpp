@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "controls/program_settings.h"
-#include "search/pronunciation_store.h"
+#include "language/pronunciation_store.h"
 
 namespace biblija {
 

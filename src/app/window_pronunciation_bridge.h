@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "search/pronunciation_bridge.h"
+#include "language/pronunciation_bridge.h"
 
 namespace biblija {
 

@@ -15,6 +15,7 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitTooManyResults = 3;
 
 int searchCommand(const Arguments& args);
+int formsCommand(const Arguments& args);
 int showCommand(const Arguments& args);
 int buildCommand(const Arguments& args);
 int swordInstallCommand(const Arguments& args);

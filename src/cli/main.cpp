@@ -15,6 +15,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  search   search a library and print the result lines\n"
+    "  forms    print the forms of words that search --forms looks for\n"
     "  show     print the verses that references such as \"Јн 3,16\" name\n"
     "  build    build a library from a Bible text\n"
     "  sword-install\n"
@@ -32,6 +33,7 @@ int run(const std::string& command, const biblija::cli::Arguments& args) {
   using namespace biblija::cli;
   using namespace biblija::builder;
   if (command == "search") return searchCommand(args);
+  if (command == "forms") return formsCommand(args);
   if (command == "show") return showCommand(args);
   if (command == "build") return buildCommand(args);
   if (command == "sword-install") return swordInstallCommand(args);

@@ -1,7 +1,7 @@
 #include "cli/reference_message.h"
 
 #include "builder/message_text.h"
-#include "search/book_names.h"
+#include "references/book_names.h"
 #include "search/invisible_characters.h"
 
 namespace biblija::cli {

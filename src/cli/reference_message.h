@@ -3,8 +3,8 @@
 // library lacks, in the terminal's English, with the books' Serbian names.
 #include <string>
 
+#include "references/verse_reference.h"
 #include "search/verse_listing.h"
-#include "search/verse_reference.h"
 
 namespace biblija::cli {
 

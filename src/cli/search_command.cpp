@@ -11,9 +11,10 @@
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_sink.h"
+#include "cli/word_index_loader.h"
+#include "language/pronunciation_store.h"
 #include "library/cp1251.h"
 #include "library/library_paths.h"
-#include "search/pronunciation_store.h"
 #include "search/search_session.h"
 
 namespace biblija::cli {
@@ -23,7 +24,8 @@ namespace {
 
 constexpr const char* kSearchUsage =
     "Usage: biblija search --library DIR [--must TEXT]... [--may TEXT]... [--not TEXT]...\n"
-    "                      [--books LIST] [--width N] [--loose] [--count] [--output FILE]\n"
+    "                      [--books LIST] [--width N] [--loose] [--forms [--auxiliaries]\n"
+    "                      [--no-shared]] [--count] [--output FILE]\n"
     "\n"
     "Searches the library folder DIR (the one holding the 66 book folders) and\n"
     "prints every matching verse: its wrapped text, its reference line and an\n"
@@ -41,6 +43,13 @@ constexpr const char* kSearchUsage =
     "                 and ekavian and ijekavian spellings find each other:\n"
     "                 човек finds човјек, вјера finds вера (with the Serbian\n"
     "                 dictionary, Debian's hunspell-sr)\n"
+    "  --forms        every word stands for all its forms, as whole words: срце\n"
+    "                 finds срца, срцу and срцем, ићи finds идем and иђаше; a\n"
+    "                 field of several words is a phrase, each word in any form\n"
+    "                 (with the Serbian dictionary; 'biblija forms' lists them)\n"
+    "  --auxiliaries  with --forms: the forms of бити and хтјети (је, су, ће,\n"
+    "                 бјеше) count too\n"
+    "  --no-shared    with --forms: leave out forms that another word owns too\n"
     "  --count        print the number of hits of each book that has any (book\n"
     "                 name, a tab and the number, one a line), then the total\n"
     "  --output FILE  write the lines to FILE in Windows-1251 with CR LF line ends\n"
@@ -55,6 +64,8 @@ struct Options {
   BookChecks books{};
   int width = 72;
   bool loose = false;
+  bool forms = false;
+  FormsOptions formsOptions;
   bool count = false;
   std::optional<std::string> output;
   bool help = false;
@@ -70,8 +81,14 @@ Options parse(const Arguments& args) {
       options.help = true;
       return options;
     }
-    if (name == "--loose" || name == "--count") {
-      (name == "--loose" ? options.loose : options.count) = true;
+    bool* const flag = name == "--loose"         ? &options.loose
+                       : name == "--count"       ? &options.count
+                       : name == "--forms"       ? &options.forms
+                       : name == "--auxiliaries" ? &options.formsOptions.auxiliaries
+                       : name == "--no-shared"   ? &options.formsOptions.leaveOutShared
+                                                 : nullptr;
+    if (flag) {
+      *flag = true;
       continue;
     }
     if (i + 1 >= args.size()) throw UsageError{"unknown option or missing value: '" + shownField(name) + "'"};
@@ -100,6 +117,8 @@ Options parse(const Arguments& args) {
   for (const auto& group : options.fields)
     for (const std::string& field : group) anyField = anyField || !field.empty();
   if (!anyField) throw UsageError{"give at least one --must, --may or --not TEXT that is not empty"};
+  if (!options.forms && (options.formsOptions.auxiliaries || options.formsOptions.leaveOutShared))
+    throw UsageError{"--auxiliaries and --no-shared go with --forms"};
   return options;
 }
 
@@ -144,6 +163,9 @@ int run(const Options& options) {
   query.loose = options.loose;
   const std::filesystem::path library = resolvedLibraryFolder(options.library);
   if (options.loose) query.bridge = pronunciationBridge(library);
+  query.forms = options.forms;
+  query.formsOptions = options.formsOptions;
+  if (options.forms) query.wordIndex = wordIndexOf(library, "biblija search").index;
 
   TerminalSink sink(options.output.has_value(), options.count);
   SearchSession session;

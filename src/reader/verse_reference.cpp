@@ -15,7 +15,7 @@
 #include "library/file_names.h"
 #include "library/library_paths.h"
 #include "library/verse_place.h"
-#include "search/book_names.h"
+#include "references/book_names.h"
 
 namespace biblija {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/forms_query.h"
 #include "search/loose_fold.h"
 
 namespace biblija {
@@ -15,7 +16,9 @@ std::vector<TextRange> occurrences(const SearchedQuery& query, std::string_view 
   return found;
 }
 
-std::vector<TextRange> merged(std::vector<TextRange> ranges) {
+}  // namespace
+
+std::vector<TextRange> mergedParts(std::vector<TextRange> ranges) {
   std::sort(ranges.begin(), ranges.end(), [](TextRange a, TextRange b) { return a.begin < b.begin; });
   std::vector<TextRange> result;
   for (const TextRange& range : ranges)
@@ -26,16 +29,15 @@ std::vector<TextRange> merged(std::vector<TextRange> ranges) {
   return result;
 }
 
-}  // namespace
-
 std::vector<TextRange> matchedParts(const Query& query, std::string_view text) {
+  if (query.forms) return formsMatchedParts(formsQuery(query), text);
   const SearchedQuery searched = searchedQuery(query);
-  if (!query.loose) return merged(occurrences(searched, text));
+  if (!query.loose) return mergedParts(occurrences(searched, text));
   const FoldedWithOrigins foldedText = foldedWithOrigins(text);
   std::vector<TextRange> parts = occurrences(searched, foldedText.text);
   for (TextRange& part : parts)
     part = {foldedText.origins[part.begin], foldedText.origins[part.end - 1] + std::size_t(1)};
-  return merged(std::move(parts));
+  return mergedParts(std::move(parts));
 }
 
 std::vector<TextRange> partsWithin(const std::vector<TextRange>& parts, std::size_t from,

@@ -65,7 +65,8 @@ std::string fieldFromUtf8(std::string_view utf8, bool loose) {
 
 bool Query::operator==(const Query& o) const {
   return edit1 == o.edit1 && edit2 == o.edit2 && edit3 == o.edit3 && edit4 == o.edit4 && edit31 == o.edit31 &&
-         edit41 == o.edit41 && loose == o.loose;
+         edit41 == o.edit41 && loose == o.loose &&
+         forms == o.forms && formsOptions == o.formsOptions;
 }
 
 bool Query::allEmpty() const {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search/pronunciation_bridge.h"
+#include "language/pronunciation_bridge.h"
+#include "language/word_forms.h"
+#include "language/word_index.h"
 
 namespace biblija {
 
@@ -24,6 +26,11 @@ struct Query {
   // The library's pronunciation pairs, used by the loose rule only. Made from
   // the library, not asked for: two queries that differ only in it are equal.
   std::shared_ptr<const PronunciationBridge> bridge{};
+  // Every form of each word (forms_query.h), whole words, looked up in the
+  // library's word index (made from the library, not asked for, as the bridge).
+  bool forms = false;
+  FormsOptions formsOptions{};
+  std::shared_ptr<const WordIndex> wordIndex{};
 
   bool operator==(const Query& other) const;
   bool allEmpty() const;

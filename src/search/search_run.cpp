@@ -11,6 +11,7 @@
 #include "library/library_error.h"
 #include "library/library_paths.h"
 #include "library/page.h"
+#include "search/forms_query.h"
 #include "search/hit_lines.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
@@ -32,6 +33,7 @@ struct PageTask {
   fs::path folder;
   std::vector<std::string> names;  // of pages in folder
   int row;                         // the book's catalogue row
+  std::uint32_t firstPage;         // names[0]'s place among the book's pages
 };
 
 using OrderedPages = OrderedWork<PageTask, PageRecord>;
@@ -39,11 +41,23 @@ using OrderedPages = OrderedWork<PageTask, PageRecord>;
 // The matching of pages, one at a time, with buffers of its own: each thread
 // of a run has one. A loose run folds each page and tests the folded lines
 // with its folded fields by the exact rule; folding keeps every line break,
-// so line k of the folded page is line k of the page.
+// so line k of the folded page is line k of the page. A forms run tests
+// verses by the forms' rule, only the verses its index names when it has one.
 class PageMatcher {
  public:
-  PageMatcher(const Query& query, const SearchedQuery& testedQuery, int wrapWidth)
-      : query_(query), testedQuery_(testedQuery), wrapWidth_(wrapWidth), required_(requiredField(testedQuery_)) {
+  // The fields of a forms run and the verses that may match, shared by every
+  // thread's matcher.
+  struct Forms {
+    FormsQuery query;
+    std::optional<std::vector<VerseKey>> candidates;  // nullopt: any verse may
+  };
+
+  PageMatcher(const Query& query, const SearchedQuery& testedQuery, const Forms* forms, int wrapWidth)
+      : query_(query),
+        testedQuery_(testedQuery),
+        forms_(forms),
+        wrapWidth_(wrapWidth),
+        required_(requiredField(testedQuery_)) {
     if (!required_) return;
     keys_.emplace_back(required_->text);
     for (const TwinPattern& twin : required_->twins) keys_.emplace_back(twin.shown);
@@ -61,8 +75,11 @@ class PageMatcher {
     sink.clear();
     try {
       const OpenFolder folder(task.folder);
-      for (const std::string& name : task.names) {
-        page(folder, name, task.row, sink);
+      for (std::size_t k = 0; k < task.names.size(); ++k) {
+        if (forms_)
+          formsPage(folder, task.names[k], task.row, task.firstPage + std::uint32_t(k), sink);
+        else
+          page(folder, task.names[k], task.row, sink);
         sink.pageEnded();
       }
     } catch (...) {
@@ -85,6 +102,35 @@ class PageMatcher {
       testLinesHoldingKey(searched, place, sink);
     else
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k, place, sink);
+  }
+
+  // A page of a forms run: with the index, read only when it holds a verse
+  // that may match, and only those verses tested; else every verse.
+  void formsPage(const OpenFolder& folder, const std::string& name, int row, std::uint32_t page, SearchSink& sink) {
+    std::vector<VerseKey>::const_iterator first{}, last{};
+    const auto& candidates = forms_->candidates;
+    if (candidates) {
+      if (page >= kMostIndexedPages) return;  // the index holds no such page
+      const VerseKey pageStart = verseKey({row, page, 0});
+      first = std::lower_bound(candidates->begin(), candidates->end(), pageStart);
+      last = std::lower_bound(first, candidates->cend(), pageStart + kMostIndexedLines);
+      if (first == last) return;
+    }
+    splitLines(readFileIn(folder, name, buffer_), lines_);
+    const LineRange searched = searchedLines(lines_.size());
+    const Place place{folder.path(), name, row};
+    const auto test = [&](std::size_t k) {
+      const std::string_view line = lines_[k];
+      if (isVerseLine(line) && formsMatch(forms_->query, verseText(line))) addHit(line, place, sink);
+    };
+    if (!candidates) {
+      for (std::size_t k = searched.first; k < searched.end; ++k) test(k);
+      return;
+    }
+    for (auto verse = first; verse != last; ++verse) {
+      const std::size_t k = verseLinePlace(*verse).line;
+      if (k >= searched.first && k < searched.end) test(k);
+    }
   }
 
   // The first occurrence in [from, limit) of a text the required field may be
@@ -137,8 +183,9 @@ class PageMatcher {
   void addHit(std::string_view line, const Place& place, SearchSink& sink) {
     const std::string& name = place.name;
     const auto chapter = chapterOfPageName(name);
-    const std::vector<TextRange> parts =
-        sink.showsMatchedParts() ? matchedParts(query_, verseText(line)) : std::vector<TextRange>{};
+    const std::vector<TextRange> parts = !sink.showsMatchedParts() ? std::vector<TextRange>{}
+                                         : forms_ ? formsMatchedParts(forms_->query, verseText(line))
+                                                  : matchedParts(query_, verseText(line));
     appendVerseTextLines(line, wrapWidth_, parts, sink);
     if (!chapter)
       throw LibraryError("'" + std::string(chapterField(name)) + "' is not a chapter number (page \"" +
@@ -149,6 +196,7 @@ class PageMatcher {
 
   const Query& query_;
   const SearchedQuery& testedQuery_;  // the fields as looked for in the tested lines
+  const Forms* forms_;                // of a forms run, else nullptr
   const int wrapWidth_;
   // A field every hit holds, and the texts it may be found as, each searched
   // with a table prepared once per matcher; next caches a key's next occurrence.
@@ -192,7 +240,8 @@ std::vector<ListedBook> listBooks(const fs::path& libraryFolder, const BookCheck
       std::vector<PageTask> tasks;
       for (auto name = listing.names.begin(); name != listing.names.end();) {
         const auto end = name + std::ptrdiff_t(std::min<std::size_t>(kPagesPerTask, listing.names.end() - name));
-        tasks.push_back({folder, {std::make_move_iterator(name), std::make_move_iterator(end)}, row});
+        const auto firstPage = std::uint32_t(name - listing.names.begin());
+        tasks.push_back({folder, {std::make_move_iterator(name), std::make_move_iterator(end)}, row, firstPage});
         name = end;
       }
       pages.add(tasks);
@@ -260,9 +309,15 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
 
   threads = std::max(threads, 1u);
   const SearchedQuery testedQuery = searchedQuery(query);
+  std::optional<PageMatcher::Forms> forms;
+  if (query.forms) {
+    forms.emplace(formsQuery(query), std::nullopt);
+    if (query.wordIndex) forms->candidates = candidateVerses(forms->query, *query.wordIndex);
+  }
   std::vector<PageMatcher> matchers;
   matchers.reserve(threads);
-  for (unsigned k = 0; k < threads; ++k) matchers.emplace_back(query, testedQuery, wrapWidth);
+  for (unsigned k = 0; k < threads; ++k)
+    matchers.emplace_back(query, testedQuery, forms ? &*forms : nullptr, wrapWidth);
   OrderedPages pages(threads, PageRecord(sink.showsMatchedParts()),
                      [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
                        matchers[matcher].match(task, record);

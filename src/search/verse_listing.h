@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "references/verse_reference.h"
 #include "search/search_run.h"
 #include "search/search_sink.h"
-#include "search/verse_reference.h"
 
 namespace biblija {
 

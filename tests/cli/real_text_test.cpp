@@ -7,6 +7,9 @@
 
 #include "biblija_process.h"
 #include "library/catalogue.h"
+#include "language/hunspell_dictionary.h"
+#include "language/pronunciation_store.h"
+#include "language/word_index.h"
 #include "library/cp1251.h"
 #include "search/search_run.h"
 #include "search/verse_listing.h"
@@ -153,7 +156,7 @@ TEST_F(RealText, RunsOnSeveralThreadsTellWhatOneThreadTells) {
     SearchOutcome::Status status = SearchOutcome::Status::Completed;
   };
   const auto cp1251 = [](const char* utf8) { return utf8ToCp1251(utf8).value(); };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"common word", {.edit3 = cp1251("Господ")}, true, true},
       {"phrase and must-not", {.edit3 = cp1251("рече Господ"), .edit4 = cp1251("Мојсију")}, false, true},
       {"may fields", {.edit1 = cp1251("љубав"), .edit2 = cp1251("вјера")}, true, true},
@@ -161,7 +164,15 @@ TEST_F(RealText, RunsOnSeveralThreadsTellWhatOneThreadTells) {
       {"up to the stop", {.edit3 = cp1251("и")}, true, true, SearchOutcome::Status::TooManyResults},
       {"every hit counted", {.edit3 = cp1251("и")}, false, false},
       {"nothing", {.edit3 = cp1251("жжжж")}, false, true},
+      {"forms unindexed", {.edit3 = cp1251("срце"), .edit4 = cp1251("Господ"), .forms = true}, true, true},
   };
+  if (const auto dictionary = findSerbianDictionary()) {  // a forms run reads only the pages its index names
+    const HunspellDictionary words(dictionary->aff, dictionary->dic);
+    const auto index = std::make_shared<const WordIndex>(makeWordIndex(library(), words));
+    cases.push_back({"forms", {.edit3 = cp1251("срце"), .forms = true, .wordIndex = index}, true, true});
+    cases.push_back({"forms loose", {.edit1 = "ici", .edit2 = "reci", .loose = true, .forms = true, .wordIndex = index},
+                     true, true});
+  }
   BookChecks everyBook;
   everyBook.fill(true);
   for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "biblija_process.h"
-#include "search/pronunciation_store.h"
+#include "language/pronunciation_store.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;

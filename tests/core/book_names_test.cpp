@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "library/catalogue.h"
-#include "search/book_names.h"
+#include "references/book_names.h"
 
 namespace biblija {
 namespace {

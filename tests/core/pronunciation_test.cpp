@@ -8,13 +8,13 @@
 #include <set>
 
 #include "fixture_pages.h"
+#include "language/hunspell_dictionary.h"
+#include "language/pronunciation_pairs.h"
+#include "language/pronunciation_store.h"
 #include "library/catalogue.h"
 #include "library/cp1251.h"
-#include "search/hunspell_dictionary.h"
 #include "search/loose_fold.h"
 #include "search/matched_parts.h"
-#include "search/pronunciation_pairs.h"
-#include "search/pronunciation_store.h"
 #include "search/query.h"
 #include "temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/verse_reference.h"
+#include "references/verse_reference.h"
 
 namespace biblija {
 namespace {

@@ -27,7 +27,8 @@ expect() {
   fi
 }
 
-expect '' -- search show build sword-install shelf --help --version
+expect '' -- search forms show build sword-install shelf --help --version
+expect forms - -- --library --loose --auxiliaries --no-shared --help
 expect s -- search show sword-install shelf
 expect search --l -- --library --loose
 expect show - -- --library --width --output --help

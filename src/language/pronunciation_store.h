@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "search/pronunciation_bridge.h"
+#include "language/pronunciation_bridge.h"
 
 namespace biblija {
 

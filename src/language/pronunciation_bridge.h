@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/pronunciation_pairs.h"
+#include "language/pronunciation_pairs.h"
 
 namespace biblija {
 

@@ -1,4 +1,4 @@
-#include "search/hunspell_dictionary.h"
+#include "language/hunspell_dictionary.h"
 
 #include <algorithm>
 #include <charconv>

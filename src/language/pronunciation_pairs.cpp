@@ -1,4 +1,4 @@
-#include "search/pronunciation_pairs.h"
+#include "language/pronunciation_pairs.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "search/pronunciation_bridge.h"
+#include "language/pronunciation_bridge.h"
 
 #include <algorithm>
 #include <map>

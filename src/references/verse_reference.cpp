@@ -1,11 +1,11 @@
-#include "search/verse_reference.h"
+#include "references/verse_reference.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "library/catalogue.h"
 #include "library/cp1251.h"
-#include "search/book_names.h"
+#include "references/book_names.h"
 #include "search/invisible_characters.h"
 
 namespace biblija {

@@ -1,4 +1,4 @@
-#include "search/book_names.h"
+#include "references/book_names.h"
 
 #include <algorithm>
 #include <array>

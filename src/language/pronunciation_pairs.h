@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/hunspell_dictionary.h"
+#include "language/hunspell_dictionary.h"
 
 namespace biblija {
 

@@ -1,0 +1,118 @@
+#include "language/kept_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "library/catalogue.h"
+#include "library/file_names.h"
+#include "library/library_error.h"
+#include "library/page.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija {
+namespace {
+
+// FNV-1a: a stable hash of what kept data was made from.
+struct Fingerprint {
+  std::uint64_t value = 14695981039346656037ull;
+  void add(std::string_view bytes) {
+    for (const char c : bytes) value = (value ^ std::uint8_t(c)) * 1099511628211ull;
+    value = (value ^ 0xFF) * 1099511628211ull;  // ends the field
+  }
+  // A file or folder as it stands: its name, identity, size and time.
+  void addStat(const fs::path& path) {
+    struct stat status {};
+    add(path.filename().native());
+    if (::stat(path.c_str(), &status) != 0) return;
+    add(std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size) +
+        ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec));
+  }
+  std::string hex() const {
+    std::ostringstream out;
+    out << std::hex << value;
+    return out.str();
+  }
+};
+
+fs::path bookFolder(const fs::path& library, int row) {
+  const std::string_view name = bookTable()[row].folder;
+  return findIgnoringCase(library, name).value_or(library / name);
+}
+
+std::vector<fs::path> pagesIn(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return {};
+  return listPageFiles(folder).pages;
+}
+
+}  // namespace
+
+std::vector<fs::path> bookPages(const fs::path& library, int row) { return pagesIn(bookFolder(library, row)); }
+
+std::string libraryFingerprint(const fs::path& library, const std::vector<fs::path>& files, std::string_view version) {
+  Fingerprint f;
+  if (!version.empty()) f.add(version);  // none keeps older fingerprints as they were
+  for (const fs::path& file : files) f.addStat(file);
+  f.addStat(library);
+  for (int row = 0; row < kBookCount; ++row) {
+    const fs::path folder = bookFolder(library, row);
+    f.addStat(folder);
+    for (const fs::path& page : pagesIn(folder)) f.addStat(page);
+  }
+  return f.hex();
+}
+
+fs::path keptFile(const fs::path& settingsFolder, std::string_view kind, const fs::path& library) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(library, error), error);
+  Fingerprint name;
+  name.add(canonical.native());
+  return settingsFolder / kind / (name.hex() + ".txt");
+}
+
+std::optional<std::string> readKeptFile(const fs::path& file, std::size_t maxSize) {
+  std::string buffer;
+  try {
+    const std::string_view text = readWholeFile(file, buffer, maxSize);  // the start of buffer
+    buffer.resize(text.size());
+    return buffer;
+  } catch (const LibraryError&) {
+    return std::nullopt;
+  }
+}
+
+void writeKeptFile(const fs::path& file, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  const fs::path part = file.parent_path() / (file.filename().native() + ".part" + std::to_string(::getpid()));
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out.flush()) {
+      fs::remove(part, error);
+      return;
+    }
+  }
+  fs::rename(part, file, error);
+  if (error) fs::remove(part, error);
+}
+
+void forEachVerse(const fs::path& library, const std::function<void(const VerseLinePlace&, std::string_view)>& visit) {
+  std::string buffer;
+  std::vector<std::string_view> lines;
+  for (int row = 0; row < kBookCount; ++row) {
+    const std::vector<fs::path> pages = bookPages(library, row);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      splitLines(readFile(pages[p], buffer), lines);
+      const LineRange searched = searchedLines(lines.size());
+      for (std::size_t k = searched.first; k < searched.end; ++k)
+        if (isVerseLine(lines[k])) visit({row, std::uint32_t(p), std::uint32_t(k)}, verseText(lines[k]));
+    }
+  }
+}
+
+}  // namespace biblija

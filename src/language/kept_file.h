@@ -1,0 +1,55 @@
+#pragma once
+// What the program makes from a library and keeps in the user's settings
+// folder (never in the library, which may belong to someone else): where it
+// lies, what it was made from, and how it is read and written safely.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace biblija {
+
+// A stable hash of the library's folders and pages as they stand (every
+// page's size and time: a page rewritten in place leaves its folder's time as
+// it was), of other files the kept data was made from, and of a version of
+// the way it was made. A stat a page (about 1,200 for a Bible), no page read.
+std::string libraryFingerprint(const std::filesystem::path& library, const std::vector<std::filesystem::path>& files,
+                               std::string_view version);
+
+// The file of a library in the settings folder's subfolder `kind`, named
+// after the library's full path.
+std::filesystem::path keptFile(const std::filesystem::path& settingsFolder, std::string_view kind,
+                               const std::filesystem::path& library);
+
+// A kept file's bytes, read only as a regular file of at most maxSize bytes:
+// nullopt for a missing, oversized or unreadable file, a FIFO or a device,
+// which is then made anew over.
+std::optional<std::string> readKeptFile(const std::filesystem::path& file, std::size_t maxSize);
+
+// Written beside and renamed into place, so that a reader never sees half a
+// file; a settings folder that cannot be written only costs making it again.
+void writeKeptFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Where a verse stands: its book's row, its page's place in the book folder's
+// listing, and its line on the page.
+struct VerseLinePlace {
+  int row;
+  std::uint32_t page;
+  std::uint32_t line;
+};
+
+// Calls visit with the place and verse text of every verse line of the
+// library's pages, book by book in catalogue order. Throws LibraryError for
+// a page that cannot be read.
+void forEachVerse(const std::filesystem::path& library,
+                  const std::function<void(const VerseLinePlace&, std::string_view text)>& visit);
+
+// The pages of a book of the library, as the search lists them; none when
+// there is no such folder.
+std::vector<std::filesystem::path> bookPages(const std::filesystem::path& library, int row);
+
+}  // namespace biblija

@@ -1,0 +1,58 @@
+#include "language/word_index_store.h"
+
+#include "language/forms_rules.h"
+#include "language/forms_table.h"
+#include "language/kept_file.h"
+#include "language/pronunciation_store.h"
+#include "library/library_error.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija {
+namespace {
+
+constexpr std::string_view kHeader = "versokalmin-word-index 1";
+constexpr std::string_view kFolder = "word-index";
+// A whole Bible's index takes about 4 MB.
+constexpr std::size_t kMaxIndexSize = std::size_t(32) << 20;
+
+std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint) {
+  const std::optional<std::string> kept = readKeptFile(file, kMaxIndexSize);
+  const std::string header = std::string(kHeader) + " " + fingerprint + "\n";
+  if (!kept || !kept->starts_with(header)) return std::nullopt;
+  return WordIndex::fromSerialized(std::string_view(*kept).substr(header.size()));
+}
+
+}  // namespace
+
+WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& settingsFolder,
+                            const std::function<void(int)>& progress) {
+  WordIndexLoad load;
+  const std::optional<DictionaryFiles> dictionary = findSerbianDictionary();
+  if (!dictionary) {
+    load.status = WordIndexLoad::Status::NoDictionary;
+    return load;
+  }
+  try {
+    const std::string fingerprint = libraryFingerprint(libraryFolder, {dictionary->aff, dictionary->dic},
+                                                       std::string(kHeader) + spellingRulesText() + formsTableText());
+    const fs::path file = keptFile(settingsFolder, kFolder, libraryFolder);
+    std::optional<WordIndex> index = readIndex(file, fingerprint);
+    if (!index) {
+      const HunspellDictionary serbian(dictionary->aff, dictionary->dic);
+      index = makeWordIndex(libraryFolder, serbian, progress);
+      writeKeptFile(file, std::string(kHeader) + " " + fingerprint + "\n" + index->serialized());
+      load.made = true;
+    }
+    load.status = WordIndexLoad::Status::Ready;
+    load.index = std::make_shared<const WordIndex>(std::move(*index));
+  } catch (const LibraryError&) {
+    load.status = WordIndexLoad::Status::LibraryUnreadable;
+  } catch (const std::exception& error) {  // the dictionary's files, a library too large
+    load.status = WordIndexLoad::Status::Failed;
+    load.detail = error.what();
+  }
+  return load;
+}
+
+}  // namespace biblija

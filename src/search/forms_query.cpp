@@ -1,0 +1,159 @@
+#include "search/forms_query.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "language/word_forms.h"
+#include "search/loose_fold.h"
+
+namespace biblija {
+namespace {
+
+// The letter runs of a text.
+struct Word {
+  std::size_t begin;
+  std::size_t end;
+};
+std::vector<Word> wordsOf(std::string_view text) {
+  std::vector<Word> words;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t j = i;
+    while (j < text.size() && isLetter(text[j])) ++j;
+    if (j > i) words.push_back({i, j});
+    i = j + 1;
+  }
+  return words;
+}
+
+// The texts a typed word may be found as: itself, and for a loose field its
+// spellings in the other pronunciation ("vera" for a text that has "vjera").
+std::vector<std::string> spellingsOf(const std::string& word, const Query& query) {
+  std::vector<std::string> spellings{word};
+  if (!query.loose || !query.bridge) return spellings;
+  for (const TwinPattern& twin : query.bridge->twinPatterns(word + " ")) {
+    const std::vector<Word> letters = wordsOf(twin.shown);
+    if (letters.size() == 1) spellings.push_back(twin.shown.substr(letters[0].begin, letters[0].end - letters[0].begin));
+  }
+  return spellings;
+}
+
+FormsField formsField(const std::string& field, const Query& query) {
+  FormsField out;
+  for (const Word& w : wordsOf(field)) {
+    std::vector<std::string> forms;
+    for (const std::string& spelling : spellingsOf(field.substr(w.begin, w.end - w.begin), query)) {
+      if (!query.wordIndex) {
+        forms.push_back(lowercased(spelling));
+        continue;
+      }
+      for (const FoundForm& form : formsOfWord(*query.wordIndex, spelling, query.loose, query.formsOptions))
+        if (form.included) forms.push_back(form.text);
+    }
+    std::sort(forms.begin(), forms.end());
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    out.words.push_back(std::move(forms));
+  }
+  return out;
+}
+
+// A verse text's words in small letters, where they stand.
+struct VerseWords {
+  explicit VerseWords(std::string_view text) : places(wordsOf(text)) {
+    for (const Word& w : places) lower.push_back(lowercased(text.substr(w.begin, w.end - w.begin)));
+  }
+  std::vector<Word> places;
+  std::vector<std::string> lower;
+};
+
+bool phraseAt(const FormsField& field, const VerseWords& verse, std::size_t at) {
+  if (at + field.words.size() > verse.lower.size()) return false;
+  for (std::size_t k = 0; k < field.words.size(); ++k)
+    if (!std::binary_search(field.words[k].begin(), field.words[k].end(), verse.lower[at + k])) return false;
+  return true;
+}
+
+bool occurs(const FormsField& field, const VerseWords& verse) {
+  for (std::size_t at = 0; at < verse.lower.size(); ++at)
+    if (phraseAt(field, verse, at)) return true;
+  return false;
+}
+
+bool value(const FormsField& field, const VerseWords& verse, bool whenEmpty) {
+  return field.empty() ? whenEmpty : occurs(field, verse);
+}
+
+// The verses of a field: those holding every word of it in some form.
+std::vector<VerseKey> versesOf(const FormsField& field, const WordIndex& index) {
+  std::vector<VerseKey> verses;
+  for (std::size_t k = 0; k < field.words.size(); ++k) {
+    std::vector<VerseKey> ofWord;
+    for (const std::string& form : field.words[k])
+      if (const IndexedForm* found = index.find(form)) {
+        std::vector<VerseKey> merged;
+        std::set_union(ofWord.begin(), ofWord.end(), found->verses.begin(), found->verses.end(),
+                       std::back_inserter(merged));
+        ofWord = std::move(merged);
+      }
+    if (k == 0) {
+      verses = std::move(ofWord);
+    } else {
+      std::vector<VerseKey> both;
+      std::set_intersection(verses.begin(), verses.end(), ofWord.begin(), ofWord.end(), std::back_inserter(both));
+      verses = std::move(both);
+    }
+  }
+  return verses;
+}
+
+}  // namespace
+
+FormsQuery formsQuery(const Query& q) {
+  return {formsField(q.edit1, q), formsField(q.edit2, q),  formsField(q.edit3, q),
+          formsField(q.edit4, q), formsField(q.edit31, q), formsField(q.edit41, q)};
+}
+
+bool formsMatch(const FormsQuery& q, std::string_view verseText) {
+  const VerseWords verse(verseText);
+  if (value(q.edit4, verse, false) || value(q.edit41, verse, false)) return false;
+  if (!value(q.edit3, verse, true) || !value(q.edit31, verse, true)) return false;
+  if (q.edit1.empty() && q.edit2.empty()) return true;
+  return value(q.edit1, verse, false) || value(q.edit2, verse, false);
+}
+
+std::vector<TextRange> formsMatchedParts(const FormsQuery& q, std::string_view verseText) {
+  const VerseWords verse(verseText);
+  std::vector<TextRange> parts;
+  for (const FormsField* field : {&q.edit3, &q.edit31, &q.edit1, &q.edit2})
+    for (std::size_t at = 0; !field->empty() && at < verse.lower.size(); ++at)
+      if (phraseAt(*field, verse, at))
+        parts.push_back({verse.places[at].begin, verse.places[at + field->words.size() - 1].end});
+  return mergedParts(std::move(parts));
+}
+
+std::optional<std::vector<VerseKey>> candidateVerses(const FormsQuery& q, const WordIndex& index) {
+  std::optional<std::vector<VerseKey>> must;
+  for (const FormsField* field : {&q.edit3, &q.edit31}) {
+    if (field->empty()) continue;
+    std::vector<VerseKey> verses = versesOf(*field, index);
+    if (must) {
+      std::vector<VerseKey> both;
+      std::set_intersection(must->begin(), must->end(), verses.begin(), verses.end(), std::back_inserter(both));
+      verses = std::move(both);
+    }
+    must = std::move(verses);
+  }
+  if (q.edit1.empty() && q.edit2.empty()) return must;
+  std::vector<VerseKey> may;
+  for (const FormsField* field : {&q.edit1, &q.edit2}) {
+    const std::vector<VerseKey> verses = versesOf(*field, index);
+    std::vector<VerseKey> either;
+    std::set_union(may.begin(), may.end(), verses.begin(), verses.end(), std::back_inserter(either));
+    may = std::move(either);
+  }
+  if (!must) return may;
+  std::vector<VerseKey> both;
+  std::set_intersection(must->begin(), must->end(), may.begin(), may.end(), std::back_inserter(both));
+  return both;
+}
+
+}  // namespace biblija

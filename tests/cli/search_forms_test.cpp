@@ -1,0 +1,133 @@
+// biblija search --forms and biblija forms, run as processes on the whole
+// Bible when its text and the Serbian dictionary are there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "biblija_process.h"
+#include "language/pronunciation_store.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+// The lines of a command's output.
+std::vector<std::string> linesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0, end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1)
+    lines.push_back(out.substr(begin, end - begin));
+  return lines;
+}
+
+class RealTextForms : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!fs::exists(BIBLE_TSV) || !findSerbianDictionary()) return;
+    dir_ = std::make_unique<TempDir>();
+    build_ = runBiblija({"build", "--from-tsv", BIBLE_TSV, "--output", library()});
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+
+  void SetUp() override {
+    if (!fs::exists(BIBLE_TSV)) GTEST_SKIP() << "the Bible text " << BIBLE_TSV << " is not there";
+    if (!dir_) GTEST_SKIP() << "the Serbian dictionary (hunspell-sr) is not installed";
+    ASSERT_EQ(build_.status, 0) << build_.err;
+  }
+
+  static std::string library() { return (dir_->path() / "Biblija").string(); }
+
+  // The forms searched ("+") and left out ("-") for a word.
+  static std::pair<std::vector<std::string>, std::vector<std::string>> forms(const std::string& word,
+                                                                             std::vector<std::string> options = {}) {
+    options.insert(options.begin(), {"forms", "--library", library()});
+    options.push_back(word);
+    const ProcessResult result = runBiblija(options);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::pair<std::vector<std::string>, std::vector<std::string>> found;
+    for (const std::string& line : linesOf(result.out))
+      if (line.size() > 2 && (line[0] == '+' || line[0] == '-'))
+        (line[0] == '+' ? found.first : found.second).push_back(line.substr(2, line.find('\t') - 2));
+    return found;
+  }
+  // The number of verses a search finds.
+  static int total(std::vector<std::string> args) {
+    args.insert(args.begin(), {"search", "--library", library(), "--count"});
+    const ProcessResult result = runBiblija(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = linesOf(result.out);
+    return lines.empty() ? -1 : std::stoi(lines.back().substr(lines.back().find('\t') + 1));
+  }
+
+  static std::unique_ptr<TempDir> dir_;
+  static ProcessResult build_;
+};
+
+std::unique_ptr<TempDir> RealTextForms::dir_;
+ProcessResult RealTextForms::build_;
+
+TEST_F(RealTextForms, WordsMeetTheirFormsAndNotOthers) {
+  struct Case {
+    std::string word;
+    std::vector<std::string> options;
+    std::vector<std::string> meets;
+    std::vector<std::string> misses;
+  };
+  const Case cases[] = {
+      {"срце", {}, {"срца", "срцу", "срцем", "срцима"}, {}},
+      {"ићи", {}, {"идем", "иде", "ишао", "идоше", "иђаше"}, {"отиде", "младићи"}},
+      {"рећи", {}, {"рече", "рекоше"}, {}},
+      {"вода", {}, {"воде", "воду", "водом"}, {}},
+      {"човјек", {}, {"људи"}, {}},
+      {"бити", {}, {}, {"бјеше", "бијаше", "буде"}},
+      {"бити", {"--auxiliaries"}, {"бјеше", "бијаше", "буде"}, {}},
+      {"бјеше", {}, {"бјеше"}, {"бијаше"}},
+      {"дати", {}, {}, {"да"}},
+      {"дух", {}, {"духа"}, {"душе"}},
+  };
+  for (const Case& c : cases) {
+    const auto [searched, leftOut] = forms(c.word, c.options);
+    for (const std::string& form : c.meets)
+      EXPECT_NE(std::find(searched.begin(), searched.end(), form), searched.end()) << c.word << " → " << form;
+    for (const std::string& form : c.misses)
+      EXPECT_EQ(std::find(searched.begin(), searched.end(), form), searched.end()) << c.word << " ↛ " << form;
+  }
+  // душе is shown as left out, with the words it is a form of too.
+  const ProcessResult spirit = runBiblija({"forms", "--library", library(), "дух"});
+  const std::size_t dushe = spirit.out.find("\n- душе\t");
+  ASSERT_NE(dushe, std::string::npos) << spirit.out;
+  const std::string line = spirit.out.substr(dushe + 1, spirit.out.find('\n', dushe + 1) - dushe - 1);
+  EXPECT_NE(line.find("\t— и: "), std::string::npos) << line;
+  EXPECT_NE(line.find("душа"), std::string::npos) << line;
+}
+
+TEST_F(RealTextForms, EveryFormOfAWordFindsFarMoreThanTheWordAlone) {
+  const int exact = total({"--must", "срце"});
+  const int everyForm = total({"--must", "срце", "--forms"});
+  EXPECT_GE(everyForm, 860);
+  EXPECT_GT(everyForm, exact);
+  EXPECT_EQ(total({"--must", "srce", "--forms", "--loose"}), everyForm);
+}
+
+TEST_F(RealTextForms, AFormsSearchStaysUnder64MegabytesOfMemory) {
+  ASSERT_EQ(total({"--must", "срце", "--forms"}) > 0, true);  // the index is made
+  const ProcessResult limited = runBiblijaWithMemoryLimit(
+      {"search", "--library", library(), "--forms", "--must", "срце", "--may", "ићи", "--may", "рећи"}, 64ul << 20);
+  EXPECT_EQ(limited.status, 0) << limited.err;
+}
+
+TEST(SearchForms, OptionsAreReadAndSaid) {
+  const ProcessResult help = runBiblija({"search", "--help"});
+  EXPECT_NE(help.out.find("--forms"), std::string::npos);
+  const ProcessResult formsHelp = runBiblija({"forms", "--help"});
+  EXPECT_EQ(formsHelp.status, 0);
+  EXPECT_NE(formsHelp.out.find("--auxiliaries"), std::string::npos);
+  EXPECT_EQ(runBiblija({"forms", "--library", "x"}).status, 2);
+  EXPECT_EQ(runBiblija({"forms", "срце"}).status, 2);
+  EXPECT_EQ(runBiblija({"forms", "--library", "x", "--nonsense", "срце"}).status, 2);
+}
+
+}  // namespace
+}  // namespace biblija::testing

@@ -1,0 +1,287 @@
+// The forms search's core: the forms a typed word stands for, the rules of the
+// old spelling, the word index and its life beside the settings, and the
+// search run with forms, on a small dictionary and library the tests write.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "fixture_pages.h"
+#include "language/forms_rules.h"
+#include "language/word_forms.h"
+#include "language/word_index_store.h"
+#include "library/catalogue.h"
+#include "library/cp1251.h"
+#include "recording_sink.h"
+#include "search/forms_query.h"
+#include "search/search_run.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace biblija::testing {
+namespace {
+
+std::string cp(std::string_view utf8) { return utf8ToCp1251(utf8).value(); }
+
+BookChecks allBooksChecked() {
+  BookChecks checks;
+  checks.fill(true);
+  return checks;
+}
+
+// A dictionary in the Serbian dictionary's form: nouns (срце; вода, душа and
+// the name Мира; дух, whose vocative душе is also душа's), verbs (ићи and
+// отићи, рећи, водити, дати, whose aorist "да" is also the conjunction), мир
+// and младић, његов, and бити.
+constexpr std::string_view kAff =
+    "SET UTF-8\nFLAG num\n\n"
+    "SFX 1 Y 5\nSFX 1 це це\nSFX 1 це ца\nSFX 1 це цу\nSFX 1 це цем\nSFX 1 це цима\n\n"
+    "SFX 2 Y 6\nSFX 2 ћи ћи\nSFX 2 ћи дем\nSFX 2 ћи де\nSFX 2 ћи шао\nSFX 2 ћи доше\nSFX 2 ћи ђаху\n\n"
+    "SFX 3 Y 5\nSFX 3 а а\nSFX 3 а е\nSFX 3 а и\nSFX 3 а у\nSFX 3 а ом\n\n"
+    "SFX 4 Y 4\nSFX 4 0 а\nSFX 4 0 у\nSFX 4 0 ом\nSFX 4 х ше\n\n"
+    "SFX 5 Y 4\nSFX 5 ити ити\nSFX 5 ити и\nSFX 5 ити е\nSFX 5 ити ио\n\n"
+    "SFX 6 Y 4\nSFX 6 ти ти\nSFX 6 ти 0\nSFX 6 ти доше\nSFX 6 ти де\n\n"
+    "SFX 7 Y 3\nSFX 7 0 а\nSFX 7 0 у\nSFX 7 0 и\n\n"
+    "SFX 8 Y 3\nSFX 8 0 им\nSFX 8 0 их\nSFX 8 0 а\n\n"
+    "SFX 9 Y 3\nSFX 9 ћи ћи\nSFX 9 ћи че\nSFX 9 ћи коше\n";
+constexpr std::string_view kDic =
+    "17\nдада/3\nсрце/1\nићи/2\nотићи/2\nвода/3\nдуша/3\nМира/3\nдух/4\nводити/5\nдати/6\nмир/7\nмладић/7\nчовјек/7\n"
+    "његов/8\nрећи/9\nбити\nнов/8\n";
+
+// One verse for each group of forms.
+const std::vector<std::string> kVerses = {
+    "Срце, срца и срцу; срцем и срцима.",
+    "Идем и иде, ишао, идоше, иђаше; отиде, младићи.",
+    "Рече и рекоше; даде.",
+    "Вода, воде, воду, водом, води; дади.",
+    "Човјек и људи.",
+    "Бити, бјеше, бијаше, буде, је.",
+    "Да даде и дадоше.",
+    "Дух, духа, душе, душа.",
+    "Мира, Миром, мир, миру.",
+    "Његовијем и новијех.",
+    "Мир срцу и души.",
+};
+
+class WordForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const Book& book : bookTable()) fs::create_directories(library() / book.folder);
+    writePage(kVerses);
+    dir.write("dictionary/sr_RS.aff", kAff);
+    dir.write("dictionary/sr_RS.dic", kDic);
+    ::setenv("DICPATH", (dir.path() / "dictionary").c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("DICPATH"); }
+
+  void writePage(const std::vector<std::string>& verses) const {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < verses.size(); ++k) lines.push_back(verseLine(int(k) + 1, verses[k]));
+    dir.write("Biblija/01_1MO/011MO001.htm", chapterPage(lines));
+  }
+  fs::path library() const { return dir.path() / "Biblija"; }
+  fs::path settings() const { return dir.path() / "settings"; }
+  WordIndexLoad load() const { return loadWordIndex(library(), settings()); }
+  fs::path keptIndex() const { return fs::directory_iterator(settings() / "word-index")->path(); }
+
+  // The forms searched for a typed word, in UTF-8.
+  std::vector<std::string> included(std::string_view typed, FormsOptions options = {}) {
+    if (!index) index = load().index;
+    std::vector<std::string> forms;
+    for (const FoundForm& form : formsOfWord(*index, cp(typed), false, options))
+      if (form.included) forms.push_back(cp1251ToUtf8(form.text));
+    return forms;
+  }
+
+  TempDir dir;
+  std::shared_ptr<const WordIndex> index;
+};
+
+TEST_F(WordForms, WordsMeetTheirFormsAndNoOthers) {
+  const FormsOptions auxiliaries{.auxiliaries = true};
+  struct Case {
+    std::string_view typed;
+    std::vector<std::string_view> meets;
+    std::vector<std::string_view> missesUnlessAuxiliaries;
+    std::vector<std::string_view> misses;
+    FormsOptions options{};
+  };
+  const Case cases[] = {
+      {"срце", {"срце", "срца", "срцу", "срцем", "срцима"}, {}, {}},
+      {"срцем", {"срце", "срцима"}, {}, {}},  // any form leads to the word
+      // иђаше is the imperfect the dictionary knows as иђаху; отиде is отићи's.
+      {"ићи", {"идем", "иде", "ишао", "идоше", "иђаше"}, {}, {"отиде", "младићи"}},
+      {"рећи", {"рече", "рекоше"}, {}, {}},
+      {"вода", {"вода", "воде", "воду", "водом", "води"}, {}, {"водити"}},  // shared forms too
+      {"човјек", {"људи"}, {}, {}},                               // the table
+      {"дати", {"дадоше", "даде"}, {}, {"да"}},  // a function word is no form; дада is rarer than даде
+      {"дух", {"дух", "духа"}, {}, {"душе", "душа"}},              // душе keeps more of душа
+      {"душе", {"душа", "души"}, {}, {"дух"}},
+      {"мира", {"мир", "миру"}, {}, {"миром"}},                   // the name Мира only with a capital
+      {"Мира", {"миром"}, {}, {"миру"}},
+      {"његов", {"његовијем"}, {}, {}},                           // the old spelling
+      {"нов", {"новијех"}, {}, {}},
+      {"бити", {"бити"}, {"бјеше", "бијаше", "буде", "је"}, {}},  // the auxiliaries' group
+      {"бјеше", {"бјеше"}, {"бити", "бијаше"}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool withAuxiliaries : {false, true}) {
+      const std::vector<std::string> forms = included(c.typed, withAuxiliaries ? auxiliaries : c.options);
+      const auto has = [&forms](std::string_view form) {
+        return std::find(forms.begin(), forms.end(), form) != forms.end();
+      };
+      for (const std::string_view form : c.meets) EXPECT_TRUE(has(form)) << c.typed << " → " << form;
+      for (const std::string_view form : c.misses) EXPECT_FALSE(has(form)) << c.typed << " ↛ " << form;
+      for (const std::string_view form : c.missesUnlessAuxiliaries)
+        EXPECT_EQ(has(form), withAuxiliaries) << c.typed << " → " << form << " with the auxiliaries " << withAuxiliaries;
+    }
+  }
+}
+
+TEST_F(WordForms, SharedFormsAreMarkedAndCanBeLeftOut) {
+  index = load().index;
+  ASSERT_NE(index, nullptr);
+  const auto find = [](const std::vector<FoundForm>& forms, std::string_view text) {
+    return *std::find_if(forms.begin(), forms.end(), [&](const FoundForm& f) { return f.text == cp(text); });
+  };
+  const std::vector<FoundForm> water = formsOfWord(*index, cp("вода"), false, {});
+  const FoundForm voda = find(water, "воде");
+  EXPECT_TRUE(voda.included);
+  EXPECT_EQ(voda.alsoOf, std::vector<std::string>{cp("водити")});
+  EXPECT_EQ(voda.verses, 1u);
+  EXPECT_TRUE(find(water, "воду").alsoOf.empty());
+  const FoundForm dushe = find(formsOfWord(*index, cp("дух"), false, {}), "душе");
+  EXPECT_FALSE(dushe.included);
+  EXPECT_EQ(dushe.alsoOf, std::vector<std::string>{cp("душа")});
+  const FoundForm dade = find(formsOfWord(*index, cp("дати"), false, {}), "даде");
+  EXPECT_TRUE(dade.included);
+  EXPECT_EQ(dade.alsoOf, std::vector<std::string>{cp("дада")});
+  const std::vector<FoundForm> alone = formsOfWord(*index, cp("вода"), false, {.leaveOutShared = true});
+  EXPECT_FALSE(find(alone, "воде").included);
+  EXPECT_TRUE(find(alone, "воду").included);
+  EXPECT_TRUE(find(alone, "вода").included);  // the typed form always
+  // Loose: folded, any script.
+  EXPECT_TRUE(find(formsOfWord(*index, cp("srce"), true, {}), "срцем").included);
+}
+
+TEST(SpellingRules, RewriteTheOldSpellingIntoTheModern) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"његовијем", "његовим"}, {"свијех", "свих"},     {"свијема", "свима"}, {"говораше", "говораху"},
+      {"иђаху", "иђаше"},       {"бијаше", "бејаше"},   {"бјеше", "беше"},    {"нијесу", "нису"},
+      {"пошљедњи", "посљедњи"}, {"отступи", "одступи"},
+  };
+  for (const auto& [old, modern] : cases) {
+    std::vector<std::string> spellings = modernSpellings(cp(old));
+    EXPECT_NE(std::find(spellings.begin(), spellings.end(), cp(modern)), spellings.end()) << old;
+  }
+  EXPECT_TRUE(modernSpellings(cp("от")).empty());  // a rule never makes a whole word
+  EXPECT_TRUE(modernSpellings(cp("срце")).empty());
+}
+
+TEST_F(WordForms, TheIndexIsMadeOnceAndUsedAgain) {
+  const WordIndexLoad first = load();
+  ASSERT_EQ(first.status, WordIndexLoad::Status::Ready);
+  EXPECT_TRUE(first.made);
+  const WordIndexLoad second = load();
+  EXPECT_FALSE(second.made);
+  EXPECT_EQ(*second.index, *first.index);
+  EXPECT_EQ(second.index->running().all, first.index->running().all);
+  // Kept beside the settings, never in the library.
+  for (const auto& entry : fs::recursive_directory_iterator(library()))
+    EXPECT_TRUE(entry.is_directory() || entry.path().filename() == "011MO001.htm") << entry.path();
+  EXPECT_EQ(std::distance(fs::directory_iterator(settings() / "word-index"), {}), 1);
+}
+
+TEST_F(WordForms, TheIndexIsMadeAnewAfterAPageChanges) {
+  ASSERT_TRUE(load().made);
+  writePage({"Срце и срцем."});  // rewritten in place
+  const WordIndexLoad again = load();
+  EXPECT_TRUE(again.made);
+  ASSERT_NE(again.index->find(cp("срцем")), nullptr);
+  EXPECT_EQ(again.index->find(cp("вода")), nullptr);
+  dir.write("Biblija/01_1MO/011MO002.htm", chapterPage({verseLine(1, "Вода.")}));
+  EXPECT_TRUE(load().made);
+  EXPECT_FALSE(load().made);
+}
+
+TEST_F(WordForms, ADamagedOrNonRegularIndexIsMadeAnew) {
+  const std::shared_ptr<const WordIndex> made = load().index;
+  const fs::path kept = keptIndex();
+  const std::string whole = [&] {
+    std::ifstream in(kept, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const auto damaged = [&](std::string bytes) {
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
+    const WordIndexLoad again = load();
+    EXPECT_TRUE(again.made);
+    EXPECT_EQ(*again.index, *made);
+  };
+  damaged(whole.substr(0, whole.size() / 2));                              // cut short
+  damaged(std::string(whole).replace(whole.find("\t"), 1, " "));           // a field run together
+  damaged(whole + "extra\n");                                              // more than an index
+  std::string outOfRange = whole;
+  outOfRange.replace(outOfRange.find("0.", outOfRange.find("forms ")), 2, "99999.");
+  damaged(outOfRange);  // an owner no word
+  // A FIFO in its place neither holds the search nor is trusted.
+  fs::remove(kept);
+  ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0);
+  const WordIndexLoad overFifo = load();
+  EXPECT_TRUE(overFifo.made);
+  EXPECT_TRUE(fs::is_regular_file(kept));
+}
+
+TEST_F(WordForms, WithoutTheDictionaryThereIsNoIndex) {
+  ::setenv("DICPATH", (dir.path() / "nothing").c_str(), 1);
+  EXPECT_EQ(load().status, WordIndexLoad::Status::NoDictionary);
+  EXPECT_FALSE(fs::exists(settings()));
+}
+
+// The run with forms finds whole words in any of their forms, as phrases,
+// with the groups' meaning, and emphasises the forms found.
+class EmphasisSink : public RecordingSink {
+ public:
+  bool showsMatchedParts() const override { return true; }
+  void matchedPartsOfLine(const std::vector<TextRange>& p) override { parts.push_back(p); }
+  std::vector<std::vector<TextRange>> parts;
+};
+
+TEST_F(WordForms, TheSearchFindsEveryFormAsWholeWords) {
+  const std::shared_ptr<const WordIndex> words = load().index;
+  struct Case {
+    Query query;
+    std::vector<std::string_view> firstWords;  // of the verses found
+  };
+  const Case cases[] = {
+      {{.edit3 = cp("срце")}, {"Срце", "Мир"}},
+      {{.edit3 = cp("мир срце")}, {"Мир"}},                    // a phrase, each word in any form
+      {{.edit3 = cp("срце мир")}, {}},
+      {{.edit1 = cp("рећи"), .edit2 = cp("човјек")}, {"Рече", "Човјек"}},
+      {{.edit3 = cp("срце"), .edit4 = cp("мир")}, {"Срце"}},
+      {{.edit3 = cp("ид")}, {}},                                // whole words only
+      {{.edit3 = cp("SRCE"), .loose = true}, {"Срце", "Мир"}},
+  };
+  for (Case c : cases) {
+    c.query.forms = true;
+    c.query.wordIndex = words;
+    RecordingSink sink;
+    const SearchOutcome outcome = runSearch(library(), allBooksChecked(), c.query, 1000, sink);
+    ASSERT_EQ(outcome.status, SearchOutcome::Status::Completed);
+    std::vector<std::string_view> first;
+    for (std::size_t k = 0; k + 2 < sink.lines.size(); k += 3) {
+      const std::string_view line = sink.lines[k];
+      first.push_back(line.substr(1, line.find_first_of(" ,.", 1) - 1));
+    }
+    EXPECT_EQ(first, c.firstWords) << cp1251ToUtf8(c.query.edit3 + "|" + c.query.edit1);
+  }
+  EmphasisSink sink;
+  runSearch(library(), allBooksChecked(), Query{.edit3 = cp("срце"), .forms = true, .wordIndex = words}, 1000, sink);
+  ASSERT_EQ(sink.parts.size(), 2u);
+  // " Срце, срца и срцу; срцем и срцима." in Windows-1251 bytes: one byte a letter.
+  EXPECT_EQ(sink.parts[0], (std::vector<TextRange>{{1, 5}, {7, 11}, {14, 18}, {20, 25}, {28, 34}}));
+}
+
+}  // namespace
+}  // namespace biblija::testing
