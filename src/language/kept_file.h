@@ -33,8 +33,10 @@ std::optional<std::string> readKeptFile(const std::filesystem::path& file, std::
 
 // A kept file mapped into memory as it stands, for kept data that is read in
 // place rather than parsed: the pages the file has in the cache are shared,
-// not copied. Kept files are only ever replaced by a rename, which leaves a
-// mapped file whole.
+// not copied. The program only ever replaces a kept file by a rename, which
+// leaves a mapped file whole; a file cut short in place by another program
+// would end the process at the next read past its end, so a mapping is held
+// only for the span of one command.
 class MappedKeptFile {
  public:
   // nullopt as for readKeptFile, and for an empty file.

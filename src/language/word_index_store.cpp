@@ -16,17 +16,18 @@ constexpr std::string_view kFolder = "word-index";
 // A whole Bible's index takes about 5 MB.
 constexpr std::size_t kMaxIndexSize = std::size_t(32) << 20;
 
-std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint) {
+std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint, IndexHolding holding) {
   std::optional<MappedKeptFile> kept = MappedKeptFile::map(file, kMaxIndexSize);
   const std::string header = std::string(kHeader) + " " + fingerprint + "\n";
   if (!kept || !kept->bytes().starts_with(header)) return std::nullopt;
+  if (holding == IndexHolding::Copied) return WordIndex::fromSerialized(std::string(kept->bytes().substr(header.size())));
   return WordIndex::fromKeptFile(std::move(*kept), header.size());
 }
 
 }  // namespace
 
 WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& settingsFolder,
-                            const std::function<void(int)>& progress) {
+                            const std::function<void(int)>& progress, IndexHolding holding) {
   WordIndexLoad load;
   const std::optional<DictionaryFiles> dictionary = findSerbianDictionary();
   if (!dictionary) {
@@ -37,7 +38,7 @@ WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& setti
     const std::string fingerprint = libraryFingerprint(libraryFolder, {dictionary->aff, dictionary->dic},
                                                        std::string(kHeader) + spellingRulesText() + formsTableText());
     const fs::path file = keptFile(settingsFolder, kFolder, libraryFolder);
-    std::optional<WordIndex> index = readIndex(file, fingerprint);
+    std::optional<WordIndex> index = readIndex(file, fingerprint, holding);
     if (!index) {
       const HunspellDictionary serbian(dictionary->aff, dictionary->dic);
       index = makeWordIndex(libraryFolder, serbian, progress);

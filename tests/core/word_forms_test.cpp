@@ -253,6 +253,16 @@ TEST_F(WordForms, AnIndexChangedAnywhereIsRefusedOrReadWithinItself) {
   EXPECT_GT(refused, 0);
 }
 
+// The window keeps its index while another program may cut the kept file
+// short in place; read in place, the next lookup would end the process.
+TEST_F(WordForms, AnIndexHeldLongOutlivesItsKeptFileCutShort) {
+  ASSERT_TRUE(load().made);
+  const std::shared_ptr<const WordIndex> held = load().index;
+  fs::resize_file(keptIndex(), 0);
+  for (std::uint32_t f = 0; f < held->formCount(); ++f) EXPECT_FALSE(held->form(f).verses.empty());
+  EXPECT_TRUE(held->find(cp("срцем")));
+}
+
 TEST_F(WordForms, WithoutTheDictionaryThereIsNoIndex) {
   ::setenv("DICPATH", (dir.path() / "nothing").c_str(), 1);
   EXPECT_EQ(load().status, WordIndexLoad::Status::NoDictionary);
