@@ -1,7 +1,8 @@
 // The notes through the window: Ctrl+D and the context menus' commands on a
 // hit of the result list and on the reader's verses, the note editor that
-// keeps its text when a save fails, and a damaged database set aside with a
-// message at the start.
+// keeps its text when a save fails, a damaged database set aside with a
+// message at the start, and the notes of a Bible numbered otherwise than
+// the catalogue, in one column and side by side.
 #include <QAction>
 #include <QComboBox>
 #include <QListView>
@@ -11,32 +12,33 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QSettings>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/note_editor.h"
 #include "app/result_list_view.h"
+#include "builder/shelf.h"
+#include "controls/program_settings.h"
 #include "fixture_pages.h"
 #include "library/catalogue.h"
+#include "library/library_paths.h"
 #include "notes/notes_store.h"
 #include "notes/sqlite_database.h"
 #include "reader/verse_notes_overlay.h"
+#include "one_chapter_library.h"
+#include "reader/web_browser.h"
 #include "selection/result_model.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
 namespace {
 
-class NotesWindowTest : public WindowTest {
+// The window's commands on the notes and what its reader shows of them.
+class NotesInWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
-    folder.write("Biblija/sadrzaj.htm", "<html><body>Sadrzaj</body></html>");
-    folder.write("Biblija/43_JVN/43JVN003.htm",
-                 chapterPage({verseLine(15, "да сваки"), verseLine(16, "Јер Бог толико љубљаше свијет"),
-                              verseLine(17, "Јер Бог не посла")}));
-  }
-
   void trigger(const char* action) const { form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
   // Searches a word and makes its first hit the current line of the list.
   void searchAndPick(const QString& word) const {
@@ -59,15 +61,34 @@ class NotesWindowTest : public WindowTest {
       if (block.text().trimmed().startsWith(start)) return block;
     return {};
   }
-  // Runs, once the note editor is open, what a reader does in it.
-  static void inNoteEditor(std::function<void(NoteEditor&)> act) {
+  // Runs, once a dialog (the note editor, the copies) is open, what a reader does in it.
+  template <typename Dialog>
+  static void inDialog(std::function<void(Dialog&)> act) {
     QTimer::singleShot(0, [act] {
-      auto* editor = qobject_cast<NoteEditor*>(QApplication::activeModalWidget());
-      ASSERT_NE(editor, nullptr);
-      act(*editor);
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      act(*dialog);
     });
   }
   std::filesystem::path database() const { return folder.path() / "beleske.sqlite"; }
+  // The lines of the notes mode's list.
+  QStringList listed() const {
+    QStringList shown;
+    const QAbstractItemModel& model = *control<QListView>("ListBox3")->model();
+    for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, 0).data().toString();
+    return shown;
+  }
+};
+
+class NotesWindowTest : public NotesInWindowTest {
+ protected:
+  void SetUp() override {
+    for (const Book& book : bookTable()) std::filesystem::create_directories(folder.path() / "Biblija" / book.folder);
+    folder.write("Biblija/sadrzaj.htm", "<html><body>Sadrzaj</body></html>");
+    folder.write("Biblija/43_JVN/43JVN003.htm",
+                 chapterPage({verseLine(15, "да сваки"), verseLine(16, "Јер Бог толико љубљаше свијет"),
+                              verseLine(17, "Јер Бог не посла")}));
+  }
 };
 
 TEST_F(NotesWindowTest, CtrlDAndTheMenusMarkTheHitsVerseAndTheReaderShowsIt) {
@@ -95,7 +116,7 @@ TEST_F(NotesWindowTest, TheNoteEditorKeepsItsTextWhenASaveFailsAndSavesItLater) 
   notes::Database other(database());
   other.execute("BEGIN EXCLUSIVE");  // another window holds the notes longer than the busy timeout
   QString shownProblem;
-  inNoteEditor([&](NoteEditor& editor) {
+  inDialog<NoteEditor>([&](NoteEditor& editor) {
     editor.Memo3->setPlainText(QStringLiteral("Бог је љубав"));
     editor.findChild<QPushButton*>(QStringLiteral("Sacuvaj1"))->click();
     shownProblem = editor.Label9->isVisible() ? editor.Label9->text() : QString();
@@ -125,19 +146,13 @@ TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpens
   pressKey(Qt::Key_F5);
   EXPECT_TRUE(control("Panel6")->isVisible());
   EXPECT_FALSE(control("Panel1")->isVisible());
-  const auto lines = [this] {
-    QStringList shown;
-    const QAbstractItemModel& model = *control<QListView>("ListBox3")->model();
-    for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, 0).data().toString();
-    return shown;
-  };
-  EXPECT_EQ(lines(), (QStringList{"Isticanje (ruzicasta): 1. Мојсијева 1,1", "Beleska: 1. Мојсијева 1,2: svetlost",
+  EXPECT_EQ(listed(), (QStringList{"Isticanje (ruzicasta): 1. Мојсијева 1,1", "Beleska: 1. Мојсијева 1,2: svetlost",
                                   "Obelezivac (Molitve): Јован 3,15-17", "Isticanje (zuta): Јован 3,16",
                                   "Beleska: Јован 3,16: Бог је љубав ..."}));
   control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // by colour
-  EXPECT_EQ(lines().mid(0, 2), (QStringList{"Isticanje (zuta): Јован 3,16", "Isticanje (ruzicasta): 1. Мојсијева 1,1"}));
+  EXPECT_EQ(listed().mid(0, 2), (QStringList{"Isticanje (zuta): Јован 3,16", "Isticanje (ruzicasta): 1. Мојсијева 1,1"}));
   typeText(control("Edit5"), QStringLiteral("LJUBAV"));
-  EXPECT_EQ(lines(), QStringList{"Beleska: Јован 3,16: Бог је љубав ..."});
+  EXPECT_EQ(listed(), QStringList{"Beleska: Јован 3,16: Бог је љубав ..."});
 
   auto* list = control<QListView>("ListBox3");
   list->setFocus();
@@ -160,6 +175,107 @@ TEST_F(NotesWindowTest, ADamagedDatabaseIsSetAsideAndSaidAtTheStart) {
   ASSERT_NE(form->notesStore(), nullptr);
   form->notesStore()->saveNote({1, 1, 1}, "nova");
   EXPECT_EQ(notes::NotesStore(database()).everything().notes.size(), 1u);
+}
+
+// The Synodal Bible counts Psalm 10 of the catalogue (and of the KJV) on as
+// verses 22 and on of Psalm 9: the notes' keys follow the catalogue.
+class NotesOfAnotherNumberingTest : public NotesInWindowTest {
+ protected:
+  void SetUp() override {
+    QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("reader"));
+    shelf.add(oneChapter(18, 9, {{21, "Постави им, Господе, законодавца."}, {22, "Зашто, Господе, стојиш далеко?"},
+                                 {23, "Због гордости безбожника."}}, "Synodal"),
+              "Синодални", "test");
+    kjv = shelf.add(oneChapter(18, 10, {{1, "Why standest thou afar off?"}, {2, "The wicked in his pride."}}, "KJV"),
+                    "KJV", "test", false);
+  }
+  void TearDown() override { QSettings(programSettingsFile(), QSettings::NativeFormat).remove(QStringLiteral("reader")); }
+
+  WebBrowser& browser() const { return *control<WebBrowser>("WebBrowser1"); }
+  void readPsalmNine(const char* anchor = "") {
+    pressKey(Qt::Key_F2);
+    browser().Navigate(QString::fromStdString((folder.path() / "Biblija/19_PSA" / pageName(18, 9)).string()) + anchor);
+  }
+  void showKjvBeside() {
+    for (const builder::ShelfEntry& entry : shelf.entries())
+      if (entry.id == kjv) form->chooseSecondBible(entry);
+    ASSERT_TRUE(browser().document()->toPlainText().contains(QStringLiteral("Why standest")));
+  }
+  // The band behind a verse: its paragraph's, or its row's side by side.
+  QBrush bandOf(const QTextBlock& block) const {
+    QTextCursor at(block);
+    const QTextTable* table = at.currentTable();
+    return table ? table->cellAt(at).format().background() : block.blockFormat().background();
+  }
+  // The tool tip that resting the mouse on a verse's note mark shows.
+  QString toolTipOfMark(const QTextBlock& block) const {
+    QTextCursor mark(block);
+    mark.movePosition(QTextCursor::EndOfBlock);
+    mark.movePosition(QTextCursor::PreviousCharacter);
+    QWidget* viewport = browser().viewport();
+    const QPoint at = browser().cursorRect(mark).center() + QPoint(3, 0);
+    QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  builder::Shelf shelf{folder.path() / "Biblija"};
+  std::string kjv;
+};
+
+TEST_F(NotesOfAnotherNumberingTest, MarksStandAtTheVersesThatCorrespondInOneColumnAndSideBySide) {
+  {
+    notes::NotesStore store(database());
+    store.setHighlight({19, 10, 1}, 2);
+    store.saveNote({19, 10, 2}, "Гордост");
+  }
+  startWindow();
+  readPsalmNine();
+  for (const bool sideBySide : {false, true}) {
+    SCOPED_TRACE(sideBySide ? "side by side" : "one column");
+    if (sideBySide) showKjvBeside();
+    ASSERT_TRUE(verse(21).isValid() && verse(22).isValid() && verse(23).isValid())
+        << browser().document()->toPlainText().toStdString();
+    EXPECT_EQ(bandOf(verse(22)).color(), VerseNotesOverlay::kHighlightColours[1]);
+    EXPECT_EQ(bandOf(verse(21)).style(), Qt::NoBrush);
+    EXPECT_EQ(bandOf(verse(23)).style(), Qt::NoBrush);
+    EXPECT_TRUE(verse(23).text().endsWith(VerseNotesOverlay::kNoteMark)) << verse(23).text().toStdString();
+    EXPECT_FALSE(verse(22).text().endsWith(VerseNotesOverlay::kNoteMark));
+    EXPECT_EQ(toolTipOfMark(verse(23)), QStringLiteral("Гордост"));
+  }
+}
+
+TEST_F(NotesOfAnotherNumberingTest, WhatIsMarkedThereIsKeptUnderTheCataloguesVerseAndOpensThere) {
+  startWindow();
+  readPsalmNine("#22");
+  trigger("Istakni3");
+  trigger("ObeleziStih1");
+  readPsalmNine("#23");
+  inDialog<NoteEditor>([](NoteEditor& editor) {
+    editor.Memo3->setPlainText(QStringLiteral("Гордост"));
+    editor.findChild<QPushButton*>(QStringLiteral("Sacuvaj1"))->click();
+  });
+  trigger("Beleska1");
+  const notes::NotesContent content = notes::NotesStore(database()).everything();
+  EXPECT_EQ(content.highlights, (std::vector<notes::Highlight>{{{19, 10, 1}, 3}}));
+  ASSERT_EQ(content.bookmarks.size(), 1u);
+  EXPECT_EQ(content.bookmarks[0].first, (notes::VerseKey{19, 10, 1}));
+  EXPECT_EQ(content.bookmarks[0].lastVerse, 1);
+  ASSERT_EQ(content.notes.size(), 1u);
+  EXPECT_EQ(content.notes[0].verse, (notes::VerseKey{19, 10, 2}));
+  EXPECT_TRUE(verse(23).text().endsWith(VerseNotesOverlay::kNoteMark));
+
+  trigger("Beleske2");  // the notes mode
+  auto* list = control<QListView>("ListBox3");
+  const qsizetype note = listed().indexOf(QStringLiteral("Beleska: Псалми 10,2: Гордост"));
+  ASSERT_GE(note, 0) << listed().join('|').toStdString();
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(int(note), 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_TRUE(control("Panel2")->isVisible());
+  EXPECT_TRUE(browser().source().toLocalFile().endsWith("Biblija/19_PSA/" + QString::fromStdString(pageName(18, 9))))
+      << browser().source().toString().toStdString();
+  EXPECT_EQ(browser().source().fragment(), "23");
 }
 
 }  // namespace
