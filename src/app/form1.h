@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow {
   void BookmarkVerse();
   void HighlightVerse(int colour);  // 1 to 5; 0 removes the highlight
   void EditNote();
+  // Chooses a dated copy of the notes and takes it back.
+  void RestoreNotesCopy();
   // The notes mode: every entry listed, its filter and order; opening one.
   void ToolButton3Click();
   void fillNotesList();

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/message_box.h"
 #include "app/note_editor.h"
+#include "app/notes_copies_dialog.h"
 #include "app/notes_messages.h"
 #include "app/notes_panel.h"
 #include "app/program_folder.h"
@@ -87,6 +88,9 @@ void TForm1::bindNotes() {
   plain->setObjectName(QStringLiteral("UkloniIsticanje1"));
   QAction* note = Beleske1->addAction(QStringLiteral("Beleska..."), this, &TForm1::EditNote);
   note->setObjectName(QStringLiteral("Beleska1"));
+  Beleske1->addSeparator();
+  Beleske1->addAction(QStringLiteral("Vrati kopiju beleski..."), this, &TForm1::RestoreNotesCopy)
+      ->setObjectName(QStringLiteral("VratiKopiju1"));
   connect(Panel6, &NotesPanel::entriesAsked, this, &TForm1::fillNotesList);
   connect(Panel6, &NotesPanel::verseOpened, this, &TForm1::openNoteVerse);
 }
@@ -173,6 +177,21 @@ void TForm1::editNoteOf(const notes::VerseKey& verse) {
     return QString();
   });
   if (editor.exec() == QDialog::Accepted && Panel2->isVisible()) NotesOverlay->refresh();
+}
+
+void TForm1::RestoreNotesCopy() {
+  if (saidNotOpen(this, Notes.get())) return;
+  NotesCopiesDialog dialog(this, Notes->datedCopies(), [this](const std::filesystem::path& copy) {
+    try {
+      Notes->restore(copy);
+    } catch (const notes::NotesError& error) {
+      return restoreProblem(error);
+    }
+    return QString();
+  });
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (Panel2->isVisible()) NotesOverlay->refresh();
+  if (Panel6->isVisible()) fillNotesList();
 }
 
 void TForm1::ToolButton3Click() {

@@ -5,9 +5,11 @@
 // the catalogue, in one column and side by side.
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QListView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include <QToolTip>
 
 #include "app/note_editor.h"
+#include "app/notes_copies_dialog.h"
 #include "app/result_list_view.h"
 #include "builder/shelf.h"
 #include "controls/program_settings.h"
@@ -175,6 +178,46 @@ TEST_F(NotesWindowTest, ADamagedDatabaseIsSetAsideAndSaidAtTheStart) {
   ASSERT_NE(form->notesStore(), nullptr);
   form->notesStore()->saveNote({1, 1, 1}, "nova");
   EXPECT_EQ(notes::NotesStore(database()).everything().notes.size(), 1u);
+}
+
+TEST_F(NotesWindowTest, ADatedCopyIsChosenByItsDateAndEntriesAndRestoredAndTheNotesAsTheyWereToo) {
+  notes::NotesStore(database(), [] { return notes::Seconds(1'768'438'800); }).saveNote({43, 3, 16}, "прва");  // 15.01.2026.
+  folder.write("beleske.sqlite.copies/2026-01-14.sqlite", "no notes here");
+  startWindow();  // today's copy holds the first note
+  form->notesStore()->saveNote({43, 3, 16}, "друга");
+  form->notesStore()->setHighlight({43, 3, 17}, 1);
+  searchAndPick(QStringLiteral("љубљаше"));
+  QTest::keyClick(control("ListBox1"), Qt::Key_Return);
+  ASSERT_EQ(verse(17).blockFormat().background().color(), VerseNotesOverlay::kHighlightColours[0]);
+
+  QStringList shown;
+  inDialog<NotesCopiesDialog>([&](NotesCopiesDialog& dialog) {
+    for (int row = 0; row < dialog.ListBox4->count(); ++row)
+      shown << dialog.ListBox4->item(row)->text() + (dialog.ListBox4->item(row)->flags() & Qt::ItemIsEnabled ? "" : " -");
+    dialog.ListBox4->setCurrentRow(0);
+    QTest::mouseClick(dialog.Vrati1, Qt::LeftButton);
+  });
+  trigger("VratiKopiju1");
+  const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("dd.MM.yyyy."));
+  EXPECT_EQ(shown, (QStringList{today + " - dnevna kopija - 1 unos", "15.01.2026. - dnevna kopija - 0 unosa",
+                                "14.01.2026. - dnevna kopija - ne moze se procitati -"}));
+  notes::NotesContent content = notes::NotesStore(database()).everything();
+  ASSERT_EQ(content.notes.size(), 1u);
+  EXPECT_EQ(content.notes[0].text, "прва");
+  EXPECT_TRUE(content.highlights.empty());
+  EXPECT_EQ(verse(17).blockFormat().background().style(), Qt::NoBrush);  // the reader drawn anew
+
+  shown.clear();
+  inDialog<NotesCopiesDialog>([&](NotesCopiesDialog& dialog) {
+    shown << dialog.ListBox4->item(0)->text();
+    QTest::keyClick(dialog.ListBox4, Qt::Key_Home);
+    QTest::keyClick(dialog.ListBox4, Qt::Key_Return);
+  });
+  trigger("VratiKopiju1");
+  EXPECT_TRUE(shown.value(0).contains(QStringLiteral(" - beleske pre vracanja kopije - 2 unosa"))) << shown.join(QLatin1Char('|')).toStdString();
+  content = notes::NotesStore(database()).everything();
+  EXPECT_EQ(content.notes.at(0).text, "друга");
+  EXPECT_EQ(content.highlights.size(), 1u);
 }
 
 // The Synodal Bible counts Psalm 10 of the catalogue (and of the KJV) on as
