@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 
@@ -25,12 +26,33 @@ NotesPanel::NotesPanel(QWidget* parent) : BevelPanel(false, parent) {
   ListBox3->setUniformItemSizes(true);  // a long list is laid out without measuring every line
   ListBox3->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBox3->installEventFilter(this);
+  Label11 = new QLabel(QStringLiteral("Jos nema obelezivaca, isticanja ni beleski.\n\n"
+                                      "Stih obelezavate tasterima Ctrl+D, u citanju ili na pronadjenom stihu.\n"
+                                      "Desni klik na stih otvara meni Beleske: Obelezi stih, Istakni (pet boja) "
+                                      "i Beleska... (tekst uz stih).\n"
+                                      "Sve sto tako obelezite, istaknete ili zapisete bice ovde."),
+                       this);
+  Label11->setObjectName(QStringLiteral("Label11"));
+  Label11->setWordWrap(true);
+  Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label11->setMargin(12);
+  Label11->setFrameShape(QFrame::StyledPanel);
+  Label11->setBackgroundRole(QPalette::Base);  // as the list it stands for
+  Label11->setAutoFillBackground(true);
+  Label11->hide();
   connect(Edit5, &QLineEdit::textChanged, this, &NotesPanel::entriesAsked);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &NotesPanel::entriesAsked);
   connect(ListBox3, &QListView::doubleClicked, this, &NotesPanel::openCurrent);
 }
 
-void NotesPanel::showEntries(const notes::NotesContent& content) { model_->showEntries(content, order()); }
+void NotesPanel::showEntries(const notes::NotesContent& content) {
+  model_->showEntries(content, order());
+  // A filter that finds nothing shows the empty list: there are entries.
+  const bool none = content.bookmarks.empty() && content.highlights.empty() && content.notes.empty() &&
+                    Edit5->text().isEmpty();
+  ListBox3->setVisible(!none);
+  Label11->setVisible(none);
+}
 
 NotesOrder NotesPanel::order() const { return NotesOrder(ComboBox1->currentIndex()); }
 
@@ -42,6 +64,7 @@ void NotesPanel::layOut() {
   ComboBox1->setGeometry(width() - comboWidth - kMargin, kMargin, comboWidth, fieldHeight);
   const int top = 2 * kMargin + fieldHeight;
   ListBox3->setGeometry(kMargin, top, width() - 2 * kMargin, qMax(0, height() - top - kMargin));
+  Label11->setGeometry(ListBox3->geometry());
 }
 
 void NotesPanel::openCurrent() {

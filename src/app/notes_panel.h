@@ -2,11 +2,13 @@
 // The notes panel Panel6 (the notes mode): a filter field that searches the
 // notes' text by the loose rule, the order of the list, and the list of
 // every bookmark, highlight and note; a double-click or Enter on a line
-// opens its verse.
+// opens its verse. While there is no entry at all, a hint in the list's
+// place says how to make one.
 #include "app/bevel_panel.h"
 #include "notes/verse_notes.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 
@@ -24,6 +26,7 @@ class NotesPanel : public BevelPanel {
   QLineEdit* Edit5;      // the filter
   QComboBox* ComboBox1;  // the order: by book, folder or colour
   QListView* ListBox3;   // the entries
+  QLabel* Label11;       // the hint in the list's place while there is no entry
 
   void showEntries(const notes::NotesContent& content);
   NotesOrder order() const;

@@ -167,6 +167,25 @@ TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpens
   EXPECT_EQ(shown.fragment(), "16");
 }
 
+TEST_F(NotesWindowTest, TheEmptyNotesModeSaysHowToMarkAVerseUntilThereIsAnEntry) {
+  startWindow();
+  pressKey(Qt::Key_F5);
+  auto* hint = control<QLabel>("Label11");
+  auto* list = control<QListView>("ListBox3");
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(hint->geometry(), list->geometry());  // in the list's place
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("Ctrl+D"))) << hint->text().toStdString();
+
+  pressKey(Qt::Key_F1);
+  searchAndPick(QStringLiteral("љубљаше"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+  pressKey(Qt::Key_F5);
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(listed(), QStringList{"Obelezivac (Obelezivaci): Јован 3,16"});
+}
+
 TEST_F(NotesWindowTest, ADamagedDatabaseIsSetAsideAndSaidAtTheStart) {
   folder.write("beleske.sqlite", "no notes here");
   startWindow();
