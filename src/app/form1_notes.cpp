@@ -212,7 +212,7 @@ void TForm1::fillNotesList() {
   } catch (const notes::NotesError& error) {
     showErrorMessage(this, notesProblem(error));
   }
-  Panel6->showEntries(content);
+  Panel6->showEntries(std::move(content));
 }
 
 void TForm1::openNoteVerse(const notes::VerseKey& key) {

@@ -1,7 +1,10 @@
 #pragma once
 // The notes mode's list: every bookmark, highlight and note as one line, in
 // the order the reader chose (by book, by folder or by colour). A model, so
-// that the list view draws only the lines in sight, of 100,000 as of ten.
+// that the list view draws only the lines in sight, of 100,000 as of ten: the
+// entries are put in order by numbers alone, and a line's text is made when
+// the view asks for it.
+#include <cstdint>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -20,16 +23,22 @@ class NotesListModel : public QAbstractListModel {
 
   using QAbstractListModel::QAbstractListModel;
 
-  void showEntries(const notes::NotesContent& content, NotesOrder order);
+  // content as the store gives it: bookmarks by folder, the rest by verse.
+  void showEntries(notes::NotesContent content, NotesOrder order);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
+  enum class Kind : std::uint8_t { Bookmark, Highlight, Note };
   struct Line {
-    notes::VerseKey verse;
-    QString text;
+    Kind kind;
+    std::uint32_t index;  // in content_'s list of its kind
   };
+  QString textOf(const Line& line) const;
+  const notes::VerseKey& verseOf(const Line& line) const;
+
+  notes::NotesContent content_;
   std::vector<Line> lines_;
 };
 

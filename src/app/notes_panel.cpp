@@ -45,11 +45,11 @@ NotesPanel::NotesPanel(QWidget* parent) : BevelPanel(false, parent) {
   connect(ListBox3, &QListView::doubleClicked, this, &NotesPanel::openCurrent);
 }
 
-void NotesPanel::showEntries(const notes::NotesContent& content) {
-  model_->showEntries(content, order());
+void NotesPanel::showEntries(notes::NotesContent content) {
   // A filter that finds nothing shows the empty list: there are entries.
   const bool none = content.bookmarks.empty() && content.highlights.empty() && content.notes.empty() &&
                     Edit5->text().isEmpty();
+  model_->showEntries(std::move(content), order());
   ListBox3->setVisible(!none);
   Label11->setVisible(none);
 }

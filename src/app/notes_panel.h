@@ -28,7 +28,7 @@ class NotesPanel : public BevelPanel {
   QListView* ListBox3;   // the entries
   QLabel* Label11;       // the hint in the list's place while there is no entry
 
-  void showEntries(const notes::NotesContent& content);
+  void showEntries(notes::NotesContent content);
   NotesOrder order() const;
   void layOut();
 

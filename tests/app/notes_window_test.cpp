@@ -140,6 +140,7 @@ TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpens
   {
     notes::NotesStore store(database());
     store.addBookmark("Molitve", {43, 3, 15}, 17);
+    store.addBookmark("Avraam", {1, 1, 2}, 2);
     store.setHighlight({1, 1, 1}, 4);
     store.setHighlight({43, 3, 16}, 1);
     store.saveNote({43, 3, 16}, "Бог је љубав\nдруги ред");
@@ -149,11 +150,15 @@ TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpens
   pressKey(Qt::Key_F5);
   EXPECT_TRUE(control("Panel6")->isVisible());
   EXPECT_FALSE(control("Panel1")->isVisible());
-  EXPECT_EQ(listed(), (QStringList{"Isticanje (ruzicasta): 1. Мојсијева 1,1", "Beleska: 1. Мојсијева 1,2: svetlost",
-                                  "Obelezivac (Molitve): Јован 3,15-17", "Isticanje (zuta): Јован 3,16",
-                                  "Beleska: Јован 3,16: Бог је љубав ..."}));
+  EXPECT_EQ(listed(), (QStringList{"Isticanje (ruzicasta): 1. Мојсијева 1,1", "Obelezivac (Avraam): 1. Мојсијева 1,2",
+                                  "Beleska: 1. Мојсијева 1,2: svetlost", "Obelezivac (Molitve): Јован 3,15-17",
+                                  "Isticanje (zuta): Јован 3,16", "Beleska: Јован 3,16: Бог је љубав ..."}));
+  control<QComboBox>("ComboBox1")->setCurrentIndex(1);  // by folder
+  EXPECT_EQ(listed().mid(0, 4), (QStringList{"Obelezivac (Avraam): 1. Мојсијева 1,2", "Obelezivac (Molitve): Јован 3,15-17",
+                                             "Isticanje (ruzicasta): 1. Мојсијева 1,1", "Isticanje (zuta): Јован 3,16"}));
   control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // by colour
-  EXPECT_EQ(listed().mid(0, 2), (QStringList{"Isticanje (zuta): Јован 3,16", "Isticanje (ruzicasta): 1. Мојсијева 1,1"}));
+  EXPECT_EQ(listed().mid(0, 3), (QStringList{"Isticanje (zuta): Јован 3,16", "Isticanje (ruzicasta): 1. Мојсијева 1,1",
+                                             "Obelezivac (Avraam): 1. Мојсијева 1,2"}));
   typeText(control("Edit5"), QStringLiteral("LJUBAV"));
   EXPECT_EQ(listed(), QStringList{"Beleska: Јован 3,16: Бог је љубав ..."});
 
