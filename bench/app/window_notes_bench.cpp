@@ -50,27 +50,31 @@ struct Timing {
   double longestBlock;   // ms, the longest time the event loop did not turn
 };
 
-// Notes the first time the list's viewport is painted with lines in it.
+// Notes the first time the list's viewport is painted with the lines read
+// for the command, not those it showed before.
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(QListView& list) : list_(list) { list.viewport()->installEventFilter(this); }
+  explicit PaintWatch(biblija::NotesPanel& panel) : panel_(panel) {
+    panel.ListBox3->viewport()->installEventFilter(this);
+  }
   std::optional<Clock::time_point> painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !painted && list_.isVisible() && list_.model()->rowCount() > 0)
+    if (event->type() == QEvent::Paint && !painted && panel_.ListBox3->isVisible() && !panel_.reading() &&
+        panel_.ListBox3->model()->rowCount() > 0)
       painted = Clock::now();
     return false;
   }
 
  private:
-  QListView& list_;
+  biblija::NotesPanel& panel_;
 };
 
 // Runs command from the event loop and waits until the list is drawn and a
 // moment longer; a timer that ticks every millisecond measures how long the
 // loop stood still between its turns.
-Timing timed(QListView& list, const std::function<void()>& command) {
+Timing timed(biblija::NotesPanel& panel, const std::function<void()>& command) {
   constexpr int kSettleMs = 300;
   QTimer ticker;
   ticker.setTimerType(Qt::PreciseTimer);
@@ -84,7 +88,7 @@ Timing timed(QListView& list, const std::function<void()>& command) {
   });
   ticker.start();
   QTest::qWait(50);
-  PaintWatch watch(list);
+  PaintWatch watch(panel);
   longest = 0;
   const Clock::time_point start = Clock::now();
   QTimer::singleShot(0, command);
@@ -136,16 +140,16 @@ int main(int argc, char* argv[]) {
   if (!form.started()) return 1;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  QListView& list = *form.Panel6->ListBox3;
-  QLineEdit& filter = *form.Panel6->Edit5;
+  biblija::NotesPanel& panel = *form.Panel6;
+  QLineEdit& filter = *panel.Edit5;
 
   std::vector<Timing> switched, typed, cleared;
   for (int run = 0; run < runs; ++run) {
     form.ToolButton1Click();  // the search mode, to switch from
     QTest::qWait(100);
-    switched.push_back(timed(list, [&] { QTest::keyClick(&form, Qt::Key_F5); }));
-    typed.push_back(timed(list, [&] { QTest::keyClicks(&filter, QStringLiteral("m")); }));
-    cleared.push_back(timed(list, [&] { filter.clear(); }));
+    switched.push_back(timed(panel, [&] { QTest::keyClick(&form, Qt::Key_F5); }));
+    typed.push_back(timed(panel, [&] { QTest::keyClicks(&filter, QStringLiteral("m")); }));
+    cleared.push_back(timed(panel, [&] { filter.clear(); }));
   }
   std::printf("%zu entries (%zu notes, %zu highlights, %zu bookmarks), median of %d runs\n\n", entries,
               content.notes.size(), content.highlights.size(), content.bookmarks.size(), runs);

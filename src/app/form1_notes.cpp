@@ -93,6 +93,7 @@ void TForm1::bindNotes() {
       ->setObjectName(QStringLiteral("VratiKopiju1"));
   connect(Panel6, &NotesPanel::entriesAsked, this, &TForm1::fillNotesList);
   connect(Panel6, &NotesPanel::verseOpened, this, &TForm1::openNoteVerse);
+  connect(Panel6, &NotesPanel::entriesNotRead, this, [this](const QString& reason) { showErrorMessage(this, reason); });
 }
 
 notes::NotesNumbering TForm1::notesNumbering() const {
@@ -202,17 +203,10 @@ void TForm1::ToolButton3Click() {
 }
 
 void TForm1::fillNotesList() {
-  notes::NotesContent content;
-  const QString filter = Panel6->Edit5->text();
-  try {
-    if (Notes && filter.isEmpty())
-      content = Notes->everything();
-    else if (Notes)
-      content.notes = Notes->notesMatching(filter.toStdString());
-  } catch (const notes::NotesError& error) {
-    showErrorMessage(this, notesProblem(error));
-  }
-  Panel6->showEntries(std::move(content));
+  if (Notes)
+    Panel6->readEntries(Notes->file());
+  else
+    Panel6->clearEntries();
 }
 
 void TForm1::openNoteVerse(const notes::VerseKey& key) {

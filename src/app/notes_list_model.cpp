@@ -23,7 +23,7 @@ QString firstLine(const std::string& text) {
 
 }  // namespace
 
-void NotesListModel::showEntries(notes::NotesContent content, NotesOrder order) {
+NotesListModel::Sorted NotesListModel::sorted(notes::NotesContent content, NotesOrder order) {
   // Sorted by numbers alone: by book, every kind of entry of a verse
   // together; otherwise by a group (the folder or the colour, as the order
   // asks; the entries of no group after the others), then kind and verse.
@@ -50,34 +50,38 @@ void NotesListModel::showEntries(notes::NotesContent content, NotesOrder order) 
     if (order == NotesOrder::ByBook) return std::tie(a.verse, a.kind, a.index) < std::tie(b.verse, b.kind, b.index);
     return std::tie(a.group, a.kind, a.verse, a.index) < std::tie(b.group, b.kind, b.verse, b.index);
   });
+  Sorted entries{std::move(content), {}};
+  entries.lines.reserve(keyed.size());
+  for (const Keyed& entry : keyed) entries.lines.push_back({entry.kind, entry.index});
+  return entries;
+}
+
+void NotesListModel::show(Sorted entries) {
   beginResetModel();
-  content_ = std::move(content);
-  lines_.clear();
-  lines_.reserve(keyed.size());
-  for (const Keyed& entry : keyed) lines_.push_back({entry.kind, entry.index});
+  std::swap(entries_, entries);
   endResetModel();
 }
 
 const notes::VerseKey& NotesListModel::verseOf(const Line& line) const {
   switch (line.kind) {
     case Kind::Bookmark:
-      return content_.bookmarks[line.index].first;
+      return entries_.content.bookmarks[line.index].first;
     case Kind::Highlight:
-      return content_.highlights[line.index].verse;
+      return entries_.content.highlights[line.index].verse;
     case Kind::Note:
       break;
   }
-  return content_.notes[line.index].verse;
+  return entries_.content.notes[line.index].verse;
 }
 
 QString NotesListModel::textOf(const Line& line) const {
   switch (line.kind) {
     case Kind::Bookmark: {
-      const notes::Bookmark& b = content_.bookmarks[line.index];
+      const notes::Bookmark& b = entries_.content.bookmarks[line.index];
       return QStringLiteral("Obelezivac (%1): %2").arg(QString::fromStdString(b.folder), reference(b.first, b.lastVerse));
     }
     case Kind::Highlight: {
-      const notes::Highlight& h = content_.highlights[line.index];
+      const notes::Highlight& h = entries_.content.highlights[line.index];
       return QStringLiteral("Isticanje (%1): %2")
           .arg(QLatin1String(VerseNotesOverlay::kHighlightColourNames[std::size_t(h.colour - 1)]),
                reference(h.verse, h.verse.verse));
@@ -85,15 +89,15 @@ QString NotesListModel::textOf(const Line& line) const {
     case Kind::Note:
       break;
   }
-  const notes::Note& n = content_.notes[line.index];
+  const notes::Note& n = entries_.content.notes[line.index];
   return QStringLiteral("Beleska: %1: %2").arg(reference(n.verse, n.verse.verse), firstLine(n.text));
 }
 
-int NotesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+int NotesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(entries_.lines.size()); }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= int(lines_.size())) return {};
-  const Line& line = lines_[std::size_t(index.row())];
+  if (!index.isValid() || index.row() >= int(entries_.lines.size())) return {};
+  const Line& line = entries_.lines[std::size_t(index.row())];
   if (role == Qt::DisplayRole) return textOf(line);
   if (role == VerseRole) return QVariant::fromValue(verseOf(line));
   return {};

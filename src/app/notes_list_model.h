@@ -21,25 +21,32 @@ class NotesListModel : public QAbstractListModel {
  public:
   static constexpr int VerseRole = Qt::UserRole + 1;  // the entry's VerseKey
 
+  enum class Kind : std::uint8_t { Bookmark, Highlight, Note };
+  struct Line {
+    Kind kind;
+    std::uint32_t index;  // in the content's list of its kind
+  };
+  // Entries in the order asked, their lines' text not made yet.
+  struct Sorted {
+    notes::NotesContent content;
+    std::vector<Line> lines;
+  };
+
   using QAbstractListModel::QAbstractListModel;
 
   // content as the store gives it: bookmarks by folder, the rest by verse.
-  void showEntries(notes::NotesContent content, NotesOrder order);
+  // Touches no model, so that another thread may sort.
+  static Sorted sorted(notes::NotesContent content, NotesOrder order);
+  void show(Sorted entries);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  enum class Kind : std::uint8_t { Bookmark, Highlight, Note };
-  struct Line {
-    Kind kind;
-    std::uint32_t index;  // in content_'s list of its kind
-  };
   QString textOf(const Line& line) const;
   const notes::VerseKey& verseOf(const Line& line) const;
 
-  notes::NotesContent content_;
-  std::vector<Line> lines_;
+  Sorted entries_;
 };
 
 }  // namespace biblija

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "app/notes_list_model.h"
+#include "app/notes_messages.h"
+#include "notes/notes_store.h"
 
 namespace biblija {
 
@@ -45,11 +46,44 @@ NotesPanel::NotesPanel(QWidget* parent) : BevelPanel(false, parent) {
   connect(ListBox3, &QListView::doubleClicked, this, &NotesPanel::openCurrent);
 }
 
-void NotesPanel::showEntries(notes::NotesContent content) {
+void NotesPanel::readEntries(std::filesystem::path database) {
+  asked_ = std::move(database);
+  if (!reading_.running()) readAsked();
+}
+
+void NotesPanel::readAsked() {
+  const std::filesystem::path database = *std::exchange(asked_, std::nullopt);
+  const std::string filter = Edit5->text().toStdString();
+  const NotesOrder sortedBy = order();
+  auto read = std::make_shared<NotesListModel::Sorted>();
+  reading_.start(
+      [database, filter, sortedBy, read] {
+        const notes::NotesReader reader(database);
+        notes::NotesContent content;
+        if (filter.empty())
+          content = reader.everything();
+        else
+          content.notes = reader.notesMatching(filter);
+        *read = NotesListModel::sorted(std::move(content), sortedBy);
+      },
+      [this, read, unfiltered = filter.empty()](std::exception_ptr error) {
+        if (asked_) return readAsked();  // what was read is no longer what is asked
+        try {
+          if (error) std::rethrow_exception(error);
+        } catch (const notes::NotesError& problem) {
+          emit entriesNotRead(notesProblem(problem));
+          return;
+        }
+        showEntries(std::move(*read), unfiltered);
+      });
+}
+
+void NotesPanel::clearEntries() { showEntries({}, true); }
+
+void NotesPanel::showEntries(NotesListModel::Sorted entries, bool unfiltered) {
   // A filter that finds nothing shows the empty list: there are entries.
-  const bool none = content.bookmarks.empty() && content.highlights.empty() && content.notes.empty() &&
-                    Edit5->text().isEmpty();
-  model_->showEntries(std::move(content), order());
+  const bool none = unfiltered && entries.lines.empty();
+  model_->show(std::move(entries));
   ListBox3->setVisible(!none);
   Label11->setVisible(none);
 }

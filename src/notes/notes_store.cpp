@@ -153,6 +153,28 @@ Bookmark bookmarkOf(const Statement& row) {
   return {row.text(0), verseOf(row, 1), int(row.integer(4)), row.integer(5)};
 }
 
+// What a store's everything() and notesMatching() give, from any connection.
+NotesContent everythingIn(const Database& db) {
+  NotesContent content;
+  Statement folders(db, "SELECT name FROM folders ORDER BY name");
+  while (folders.step()) content.folders.push_back(folders.text(0));
+  Statement bookmarks(db, std::string(kBookmarkColumns) + " ORDER BY name, book, chapter, verse, last_verse");
+  while (bookmarks.step()) content.bookmarks.push_back(bookmarkOf(bookmarks));
+  Statement highlights(db, "SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse");
+  while (highlights.step()) content.highlights.push_back({verseOf(highlights, 0), int(highlights.integer(3))});
+  Statement notes(db, std::string(kNoteColumns) + " ORDER BY book, chapter, verse");
+  while (notes.step()) content.notes.push_back(noteOf(notes));
+  return content;
+}
+
+std::vector<Note> notesMatchingIn(const Database& db, std::string_view filter) {
+  std::vector<Note> found;
+  Statement notes(db, std::string(kNoteColumns) + " WHERE instr(folded, ?1) > 0 ORDER BY book, chapter, verse");
+  notes.bindBytes(1, foldedNoteText(filter));
+  while (notes.step()) found.push_back(noteOf(notes));
+  return found;
+}
+
 }  // namespace
 
 Seconds systemTime() {
@@ -359,26 +381,20 @@ ChapterMarks NotesStore::chapter(int book, int chapter) const {
   return marks;
 }
 
-NotesContent NotesStore::everything() const {
-  NotesContent content;
-  Statement folders(*db_, "SELECT name FROM folders ORDER BY name");
-  while (folders.step()) content.folders.push_back(folders.text(0));
-  Statement bookmarks(*db_, std::string(kBookmarkColumns) + " ORDER BY name, book, chapter, verse, last_verse");
-  while (bookmarks.step()) content.bookmarks.push_back(bookmarkOf(bookmarks));
-  Statement highlights(*db_, "SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse");
-  while (highlights.step()) content.highlights.push_back({verseOf(highlights, 0), int(highlights.integer(3))});
-  Statement notes(*db_, std::string(kNoteColumns) + " ORDER BY book, chapter, verse");
-  while (notes.step()) content.notes.push_back(noteOf(notes));
-  return content;
+NotesContent NotesStore::everything() const { return everythingIn(*db_); }
+
+std::vector<Note> NotesStore::notesMatching(std::string_view filter) const { return notesMatchingIn(*db_, filter); }
+
+NotesReader::NotesReader(const fs::path& file) {
+  refuseOtherThanFile(file);
+  db_ = std::make_unique<Database>(file);
 }
 
-std::vector<Note> NotesStore::notesMatching(std::string_view filter) const {
-  std::vector<Note> found;
-  Statement notes(*db_, std::string(kNoteColumns) + " WHERE instr(folded, ?1) > 0 ORDER BY book, chapter, verse");
-  notes.bindBytes(1, foldedNoteText(filter));
-  while (notes.step()) found.push_back(noteOf(notes));
-  return found;
-}
+NotesReader::~NotesReader() = default;
+
+NotesContent NotesReader::everything() const { return everythingIn(*db_); }
+
+std::vector<Note> NotesReader::notesMatching(std::string_view filter) const { return notesMatchingIn(*db_, filter); }
 
 MergeCount NotesStore::merge(const NotesContent& content) {
   for (const std::string& folder : content.folders) checkFolderName(folder);

@@ -104,6 +104,23 @@ class NotesStore {
   std::unique_ptr<Database> db_;
 };
 
+// A connection of its own to a notes database that a NotesStore keeps, for
+// reading it on another thread while the store's thread goes on: what the
+// store's everything() and notesMatching() give. Throws NotesError.
+class NotesReader {
+ public:
+  explicit NotesReader(const std::filesystem::path& file);
+  ~NotesReader();
+  NotesReader(const NotesReader&) = delete;
+  NotesReader& operator=(const NotesReader&) = delete;
+
+  NotesContent everything() const;
+  std::vector<Note> notesMatching(std::string_view filter) const;
+
+ private:
+  std::unique_ptr<Database> db_;
+};
+
 // The folder of the daily copies of a database file.
 std::filesystem::path dailyCopyFolder(const std::filesystem::path& file);
 

@@ -22,6 +22,7 @@
 
 #include "app/note_editor.h"
 #include "app/notes_copies_dialog.h"
+#include "app/notes_panel.h"
 #include "app/result_list_view.h"
 #include "builder/shelf.h"
 #include "controls/program_settings.h"
@@ -74,8 +75,14 @@ class NotesInWindowTest : public WindowTest {
     });
   }
   std::filesystem::path database() const { return folder.path() / "beleske.sqlite"; }
-  // The lines of the notes mode's list.
+  // Waits until the notes mode has read its entries, which it does on a thread of its own.
+  void entriesRead() const {
+    auto* panel = control<NotesPanel>("Panel6");
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->reading(); }, 10'000));
+  }
+  // The lines of the notes mode's list, once read.
   QStringList listed() const {
+    entriesRead();
     QStringList shown;
     const QAbstractItemModel& model = *control<QListView>("ListBox3")->model();
     for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, 0).data().toString();
@@ -175,6 +182,7 @@ TEST_F(NotesWindowTest, TheNotesModeListsEveryEntryFiltersByTheLooseRuleAndOpens
 TEST_F(NotesWindowTest, TheEmptyNotesModeSaysHowToMarkAVerseUntilThereIsAnEntry) {
   startWindow();
   pressKey(Qt::Key_F5);
+  entriesRead();
   auto* hint = control<QLabel>("Label11");
   auto* list = control<QListView>("ListBox3");
   EXPECT_TRUE(hint->isVisible());
@@ -186,9 +194,9 @@ TEST_F(NotesWindowTest, TheEmptyNotesModeSaysHowToMarkAVerseUntilThereIsAnEntry)
   searchAndPick(QStringLiteral("љубљаше"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
   pressKey(Qt::Key_F5);
+  EXPECT_EQ(listed(), QStringList{"Obelezivac (Obelezivaci): Јован 3,16"});
   EXPECT_FALSE(hint->isVisible());
   EXPECT_TRUE(list->isVisible());
-  EXPECT_EQ(listed(), QStringList{"Obelezivac (Obelezivaci): Јован 3,16"});
 }
 
 TEST_F(NotesWindowTest, ADamagedDatabaseIsSetAsideAndSaidAtTheStart) {
