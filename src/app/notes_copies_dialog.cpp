@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/problem_label.h"
+
 namespace biblija {
 namespace {
 
@@ -58,12 +60,7 @@ NotesCopiesDialog::NotesCopiesDialog(QWidget* parent, std::vector<notes::DatedCo
     if (!copy.entries) line->setFlags(line->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
   }
   layout->addWidget(ListBox4);
-  Label10 = new QLabel(this);
-  Label10->setObjectName(QStringLiteral("Label10"));
-  Label10->setWordWrap(true);
-  Label10->setStyleSheet(QStringLiteral("color: #b00000"));
-  Label10->hide();
-  layout->addWidget(Label10);
+  Label10 = addProblemLabel(*layout, "Label10");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Vrati1 = buttons->button(QDialogButtonBox::Ok);
   Vrati1->setText(QStringLiteral("Vrati"));
@@ -82,13 +79,7 @@ NotesCopiesDialog::NotesCopiesDialog(QWidget* parent, std::vector<notes::DatedCo
 void NotesCopiesDialog::restoreChosen() {
   const int row = ListBox4->currentRow();
   if (row < 0 || !copies_[std::size_t(row)].entries) return;
-  const QString problem = restore_(copies_[std::size_t(row)].file);
-  if (problem.isEmpty()) {
-    accept();
-    return;
-  }
-  Label10->setText(problem);
-  Label10->show();
+  acceptOrSay(*this, *Label10, restore_(copies_[std::size_t(row)].file));
 }
 
 }  // namespace biblija
