@@ -1,5 +1,8 @@
 #include "app/notes_panel.h"
 
+#include <memory>
+#include <utility>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
