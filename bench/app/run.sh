@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the window benchmark, assembles a program folder with the library
-# built from the Bible text, and prints the table: a search that fills about
+# Builds the window benchmarks, assembles a program folder with the library
+# built from the Bible text, and prints two tables: a search that fills about
 # 20,000 result lines ("ље", 22,171 lines) and one that reaches the stop after
-# 32,700 lines ("је"), through the window and through `biblija search`.
+# 32,700 lines ("је"), through the window and through `biblija search`; and
+# the notes mode with 105,000 entries in its database.
 #
 #   bench/app/run.sh [BIBLE.tsv] [RUNS]
 set -euo pipefail
@@ -16,3 +17,5 @@ mkdir -p "$folder"
 cp "$bin/Stop.swf" "$bin/Versokalmin.swf" "$folder/"
 [[ -d "$folder/Biblija" ]] || "$bin/biblija" build --from-tsv "$text" --output "$folder/Biblija"
 "$bin/window_search_bench" "$folder" "$bin/biblija" "$runs" -- "ље" "ду" "је"
+echo
+"$bin/window_notes_bench" "$folder" 50000 "$runs"

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "library/catalogue.h"
+#include "many_entries.h"
 #include "notes/notes_store.h"
 
 namespace {
@@ -22,17 +23,8 @@ class FullStore {
  public:
   FullStore() : folder_(fs::temp_directory_path() / ("notes-bench-" + std::to_string(::getpid()))) {
     fs::create_directories(folder_);
-    NotesContent content;
-    content.folders = {"Molitve"};
-    for (int book = 1; book <= kBookCount; ++book)
-      for (int chapter = 1; chapter <= bookTable()[std::size_t(book - 1)].chapterCount; ++chapter)
-        for (int verse = 1; verse <= 100 && content.notes.size() < kEntries; ++verse) {
-          content.notes.push_back({{book, chapter, verse}, "Белешка о љубави и миру " + std::to_string(verse), 1, 1});
-          content.highlights.push_back({{book, chapter, verse}, 1 + verse % kHighlightColours});
-          if (verse % 10 == 0) content.bookmarks.push_back({"Molitve", {book, chapter, verse}, verse, 1});
-        }
     store = std::make_unique<NotesStore>(folder_ / "beleske.sqlite");
-    store->merge(content);
+    store->merge(bench::manyEntries(kEntries));
   }
   ~FullStore() {
     store.reset();

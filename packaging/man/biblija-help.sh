@@ -7,7 +7,7 @@
 #   biblija-help.sh BIBLIJA --help | --version
 set -eu
 biblija=$1
-commands="search forms show build sword-install shelf"
+commands="search forms show build sword-install shelf notes"
 case ${2:-} in
   --version) exec "$biblija" --version ;;
 esac

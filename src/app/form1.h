@@ -25,14 +25,15 @@ class SearchPanel;
 class ToolBar;
 class ViewCommands;
 class VerseNotesOverlay;
-struct ChosenVerses;
 namespace builder {
 struct ShelfEntry;
 }
 }  // namespace biblija
 namespace biblija::notes {
+class NotesNumbering;
 class NotesStore;
 struct VerseKey;
+struct VerseRange;
 }
 
 class TForm1 : public QMainWindow {
@@ -141,10 +142,13 @@ class TForm1 : public QMainWindow {
   void BookmarkVerse();
   void HighlightVerse(int colour);  // 1 to 5; 0 removes the highlight
   void EditNote();
+  // Chooses a dated copy of the notes and takes it back.
+  void RestoreNotesCopy();
   // The notes mode: every entry listed, its filter and order; opening one.
   void ToolButton3Click();
   void fillNotesList();
-  void openNoteVerse(const biblija::notes::VerseKey& verse);
+  // Opens the verse of the Bible read that a key stands for.
+  void openNoteVerse(const biblija::notes::VerseKey& key);
   // The notes database; none when it could not be opened.
   biblija::notes::NotesStore* notesStore() const { return Notes.get(); }
 
@@ -188,10 +192,14 @@ class TForm1 : public QMainWindow {
 
   void openNotes();
   void bindNotes();
-  std::optional<biblija::ChosenVerses> notesTarget() const;
+  // The verses of the Bible read that a command is about, in its numbering.
+  std::optional<biblija::notes::VerseRange> notesTarget() const;
+  // How the verses of the Bible read meet the notes' keys.
+  biblija::notes::NotesNumbering notesNumbering() const;
   // Runs a change of the notes; a failure is said and the change is not made.
   bool changeNotes(const std::function<void(biblija::notes::NotesStore&)>& change);
-  void editNoteOf(const biblija::ChosenVerses& verse);
+  // Opens the note of a verse of the Bible read.
+  void editNoteOf(const biblija::notes::VerseKey& verse);
 
   QString ProgramFolder;
   QString ShockwaveFlash2Movie;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/problem_label.h"
+
 namespace biblija {
 namespace {
 
@@ -27,12 +29,7 @@ NoteEditor::NoteEditor(QWidget* parent, const QString& reference, const std::opt
   Memo3 = new QPlainTextEdit(note ? QString::fromStdString(note->text) : QString(), this);
   Memo3->setObjectName(QStringLiteral("Memo3"));
   layout->addWidget(Memo3);
-  Label9 = new QLabel(this);
-  Label9->setObjectName(QStringLiteral("Label9"));
-  Label9->setWordWrap(true);
-  Label9->setStyleSheet(QStringLiteral("color: #b00000"));
-  Label9->hide();
-  layout->addWidget(Label9);
+  Label9 = addProblemLabel(*layout, "Label9");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("Sacuvaj"));
   buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("Sacuvaj1"));
@@ -43,14 +40,6 @@ NoteEditor::NoteEditor(QWidget* parent, const QString& reference, const std::opt
   resize(420, 260);
 }
 
-void NoteEditor::saveNote() {
-  const QString problem = save_(Memo3->toPlainText());
-  if (problem.isEmpty()) {
-    accept();
-    return;
-  }
-  Label9->setText(problem);
-  Label9->show();
-}
+void NoteEditor::saveNote() { acceptOrSay(*this, *Label9, save_(Memo3->toPlainText())); }
 
 }  // namespace biblija

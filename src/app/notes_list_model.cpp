@@ -1,6 +1,7 @@
 #include "app/notes_list_model.h"
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 
 #include "reader/verse_notes_overlay.h"
@@ -22,48 +23,83 @@ QString firstLine(const std::string& text) {
 
 }  // namespace
 
-void NotesListModel::showEntries(const notes::NotesContent& content, NotesOrder order) {
-  // Sorted by a key of (group, verse): the group is the folder or the colour,
-  // as the order asks; the entries of no group come after the others.
-  const QString kUngrouped = QStringLiteral("\uffff");
+NotesListModel::Sorted NotesListModel::sorted(notes::NotesContent content, NotesOrder order) {
+  // Sorted by numbers alone: by book, every kind of entry of a verse
+  // together; otherwise by a group (the folder or the colour, as the order
+  // asks; the entries of no group after the others), then kind and verse.
+  // The store gives the bookmarks by folder, so that a bookmark's place in
+  // its list stands for its folder; the place keeps the store's order of
+  // entries that are equal otherwise.
   struct Keyed {
-    QString group;
-    int kind;
+    int group;
+    Kind kind;
     notes::VerseKey verse;
-    Line line;
+    std::uint32_t index;
   };
+  constexpr int kUngrouped = INT_MAX;
   std::vector<Keyed> keyed;
   keyed.reserve(content.bookmarks.size() + content.highlights.size() + content.notes.size());
-  for (const notes::Bookmark& b : content.bookmarks)
-    keyed.push_back({order == NotesOrder::ByFolder ? QString::fromStdString(b.folder) : kUngrouped, 0, b.first,
-                     {b.first, QStringLiteral("Obelezivac (%1): %2")
-                                   .arg(QString::fromStdString(b.folder), reference(b.first, b.lastVerse))}});
-  for (const notes::Highlight& h : content.highlights)
-    keyed.push_back({order == NotesOrder::ByColour ? QString::number(h.colour) : kUngrouped, 1, h.verse,
-                     {h.verse, QStringLiteral("Isticanje (%1): %2")
-                                   .arg(QLatin1String(VerseNotesOverlay::kHighlightColourNames[std::size_t(h.colour - 1)]), reference(h.verse, h.verse.verse))}});
-  for (const notes::Note& n : content.notes)
-    keyed.push_back({kUngrouped, 2, n.verse,
-                     {n.verse, QStringLiteral("Beleska: %1: %2").arg(reference(n.verse, n.verse.verse), firstLine(n.text))}});
-  std::stable_sort(keyed.begin(), keyed.end(), [order](const Keyed& a, const Keyed& b) {
-    // By book, every kind of entry of a verse together; otherwise the group first.
-    if (order == NotesOrder::ByBook) return std::tie(a.verse, a.kind) < std::tie(b.verse, b.kind);
-    return std::tie(a.group, a.kind, a.verse) < std::tie(b.group, b.kind, b.verse);
+  for (std::uint32_t i = 0; i < content.bookmarks.size(); ++i)
+    keyed.push_back({order == NotesOrder::ByFolder ? int(i) : kUngrouped, Kind::Bookmark, content.bookmarks[i].first, i});
+  for (std::uint32_t i = 0; i < content.highlights.size(); ++i)
+    keyed.push_back({order == NotesOrder::ByColour ? content.highlights[i].colour : kUngrouped, Kind::Highlight,
+                     content.highlights[i].verse, i});
+  for (std::uint32_t i = 0; i < content.notes.size(); ++i)
+    keyed.push_back({kUngrouped, Kind::Note, content.notes[i].verse, i});
+  std::sort(keyed.begin(), keyed.end(), [order](const Keyed& a, const Keyed& b) {
+    if (order == NotesOrder::ByBook) return std::tie(a.verse, a.kind, a.index) < std::tie(b.verse, b.kind, b.index);
+    return std::tie(a.group, a.kind, a.verse, a.index) < std::tie(b.group, b.kind, b.verse, b.index);
   });
+  Sorted entries{std::move(content), {}};
+  entries.lines.reserve(keyed.size());
+  for (const Keyed& entry : keyed) entries.lines.push_back({entry.kind, entry.index});
+  return entries;
+}
+
+void NotesListModel::show(Sorted entries) {
   beginResetModel();
-  lines_.clear();
-  lines_.reserve(keyed.size());
-  for (Keyed& entry : keyed) lines_.push_back(std::move(entry.line));
+  std::swap(entries_, entries);
   endResetModel();
 }
 
-int NotesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+const notes::VerseKey& NotesListModel::verseOf(const Line& line) const {
+  switch (line.kind) {
+    case Kind::Bookmark:
+      return entries_.content.bookmarks[line.index].first;
+    case Kind::Highlight:
+      return entries_.content.highlights[line.index].verse;
+    case Kind::Note:
+      break;
+  }
+  return entries_.content.notes[line.index].verse;
+}
+
+QString NotesListModel::textOf(const Line& line) const {
+  switch (line.kind) {
+    case Kind::Bookmark: {
+      const notes::Bookmark& b = entries_.content.bookmarks[line.index];
+      return QStringLiteral("Obelezivac (%1): %2").arg(QString::fromStdString(b.folder), reference(b.first, b.lastVerse));
+    }
+    case Kind::Highlight: {
+      const notes::Highlight& h = entries_.content.highlights[line.index];
+      return QStringLiteral("Isticanje (%1): %2")
+          .arg(QLatin1String(VerseNotesOverlay::kHighlightColourNames[std::size_t(h.colour - 1)]),
+               reference(h.verse, h.verse.verse));
+    }
+    case Kind::Note:
+      break;
+  }
+  const notes::Note& n = entries_.content.notes[line.index];
+  return QStringLiteral("Beleska: %1: %2").arg(reference(n.verse, n.verse.verse), firstLine(n.text));
+}
+
+int NotesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(entries_.lines.size()); }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= int(lines_.size())) return {};
-  const Line& line = lines_[std::size_t(index.row())];
-  if (role == Qt::DisplayRole) return line.text;
-  if (role == VerseRole) return QVariant::fromValue(line.verse);
+  if (!index.isValid() || index.row() >= int(entries_.lines.size())) return {};
+  const Line& line = entries_.lines[std::size_t(index.row())];
+  if (role == Qt::DisplayRole) return textOf(line);
+  if (role == VerseRole) return QVariant::fromValue(verseOf(line));
   return {};
 }
 

@@ -25,6 +25,17 @@ QString notesProblem(const notes::NotesError& error) {
   return QStringLiteral("Beleske se ne mogu upisati: %1").arg(QString::fromUtf8(error.what()));
 }
 
+QString restoreProblem(const notes::NotesError& error) {
+  switch (error.kind()) {
+    case notes::NotesError::Kind::Damaged:
+      return QStringLiteral("Kopija je ostecena i ne moze se vratiti; beleske su ostale kakve su bile");
+    case notes::NotesError::Kind::NewerFormat:
+      return QStringLiteral("Kopiju je zapisala novija verzija programa; beleske su ostale kakve su bile");
+    default:
+      return notesProblem(error);
+  }
+}
+
 QString damagedNotesSetAside(const std::filesystem::path& aside, const std::filesystem::path& copies) {
   return QStringLiteral(
              "Datoteka beleski je bila ostecena. Sacuvana je kao %1, a zapocete su nove beleske. "

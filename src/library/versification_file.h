@@ -9,6 +9,10 @@
 
 namespace biblija {
 
+// The numbering the catalogue follows, and with it the notes' keys: the
+// KJV's, whose 66 books are the catalogue's, in its order and chapters.
+inline constexpr std::string_view kCatalogueVersification = "KJV";
+
 // The file in a library folder that names the versification its chapters and verses follow.
 inline constexpr std::string_view kVersificationFileName = "versifikacija.txt";
 

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <regex>
 #include <system_error>
+#include <tuple>
 
 #include "notes/note_folding.h"
 #include "notes/sqlite_database.h"
@@ -38,6 +41,17 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
 }
 
+void removeDatabaseFiles(const fs::path& file) {
+  std::error_code ignored;
+  for (const char* suffix : kDatabaseFiles) fs::remove(withSuffix(file, suffix), ignored);
+}
+
+// The time stamps in the names of the daily copies and of the dated copies
+// beside the database, which say what they are before the stamp.
+constexpr const char* kDailyCopyName = "%Y-%m-%d";
+constexpr const char* kDatedName = "%Y%m%d-%H%M%S";
+constexpr std::string_view kBeforeRestore = "before-restore";
+
 // A FIFO, a device or a folder is never handed to SQLite, whose open would
 // wait on a FIFO or read a device; a link is judged by where it leads, and a
 // link that leads nowhere is refused as well, since SQLite would create its
@@ -60,6 +74,29 @@ std::string utcStamp(Seconds seconds, const char* format) {
   char text[32];
   std::strftime(text, sizeof text, format, &parts);
   return text;
+}
+
+// The UTC time of a stamp that utcStamp wrote with one of the two formats.
+std::optional<Seconds> stampTime(const std::string& stamp, bool withTime) {
+  std::tm parts{};
+  char end = 0;
+  const int read = withTime ? std::sscanf(stamp.c_str(), "%4d%2d%2d-%2d%2d%2d%c", &parts.tm_year, &parts.tm_mon,
+                                          &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &end)
+                            : std::sscanf(stamp.c_str(), "%4d-%2d-%2d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &end);
+  if (read != (withTime ? 6 : 3)) return std::nullopt;
+  parts.tm_year -= 1900;
+  parts.tm_mon -= 1;
+  return Seconds(timegm(&parts));
+}
+
+// How many bookmarks, highlights and notes a copy holds; none when it cannot be read.
+std::optional<int> entriesIn(const fs::path& copy) {
+  try {
+    return int(Database(copy).integerOf(
+        "SELECT (SELECT count(*) FROM bookmarks) + (SELECT count(*) FROM highlights) + (SELECT count(*) FROM notes)"));
+  } catch (const NotesError&) {
+    return std::nullopt;
+  }
 }
 
 VerseKey verseOf(const Statement& row, int from) {
@@ -116,6 +153,28 @@ Bookmark bookmarkOf(const Statement& row) {
   return {row.text(0), verseOf(row, 1), int(row.integer(4)), row.integer(5)};
 }
 
+// What a store's everything() and notesMatching() give, from any connection.
+NotesContent everythingIn(const Database& db) {
+  NotesContent content;
+  Statement folders(db, "SELECT name FROM folders ORDER BY name");
+  while (folders.step()) content.folders.push_back(folders.text(0));
+  Statement bookmarks(db, std::string(kBookmarkColumns) + " ORDER BY name, book, chapter, verse, last_verse");
+  while (bookmarks.step()) content.bookmarks.push_back(bookmarkOf(bookmarks));
+  Statement highlights(db, "SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse");
+  while (highlights.step()) content.highlights.push_back({verseOf(highlights, 0), int(highlights.integer(3))});
+  Statement notes(db, std::string(kNoteColumns) + " ORDER BY book, chapter, verse");
+  while (notes.step()) content.notes.push_back(noteOf(notes));
+  return content;
+}
+
+std::vector<Note> notesMatchingIn(const Database& db, std::string_view filter) {
+  std::vector<Note> found;
+  Statement notes(db, std::string(kNoteColumns) + " WHERE instr(folded, ?1) > 0 ORDER BY book, chapter, verse");
+  notes.bindBytes(1, foldedNoteText(filter));
+  while (notes.step()) found.push_back(noteOf(notes));
+  return found;
+}
+
 }  // namespace
 
 Seconds systemTime() {
@@ -144,7 +203,7 @@ NotesStore::NotesStore(const fs::path& file, Clock clock) : file_(file), clock_(
 NotesStore::~NotesStore() = default;
 
 fs::path NotesStore::datedPath(std::string_view what) const {
-  const fs::path dated = withSuffix(file_, "." + std::string(what) + "-" + utcStamp(clock_(), "%Y%m%d-%H%M%S"));
+  const fs::path dated = withSuffix(file_, "." + std::string(what) + "-" + utcStamp(clock_(), kDatedName));
   fs::path free = dated;
   for (int n = 2; fs::exists(free); ++n) free = withSuffix(dated, "-" + std::to_string(n));
   return free;
@@ -181,7 +240,7 @@ void NotesStore::openChecked() {
 
 void NotesStore::keepDailyCopy() {
   const fs::path folder = dailyCopyFolder(file_);
-  const fs::path today = folder / (utcStamp(clock_(), "%Y-%m-%d") + ".sqlite");
+  const fs::path today = folder / (utcStamp(clock_(), kDailyCopyName) + ".sqlite");
   std::error_code error;
   if (fs::exists(today, error)) return;
   fs::create_directories(folder, error);
@@ -205,16 +264,57 @@ std::vector<fs::path> NotesStore::dailyCopies() const {
   return copies;
 }
 
+std::vector<DatedCopy> NotesStore::datedCopies() const {
+  std::vector<DatedCopy> copies;
+  for (const fs::path& daily : dailyCopies())
+    if (const std::optional<Seconds> day = stampTime(daily.stem().string(), false))
+      copies.push_back({daily, DatedCopy::Kind::Daily, *day, entriesIn(daily)});
+  // Beside the database: "<name>.before-restore-<stamp>", "<name>.version1-<stamp>",
+  // "-2" and on after the stamp for a second copy of the same second.
+  static const std::regex kBeside("(before-restore|version[0-9]+)-([0-9]{8}-[0-9]{6})(-[0-9]+)?");
+  const std::string prefix = file_.filename().string() + ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file_, error).parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    std::smatch parts;
+    if (!name.starts_with(prefix) || !entry.is_regular_file(error)) continue;
+    const std::string what = name.substr(prefix.size());
+    if (!std::regex_match(what, parts, kBeside)) continue;
+    if (const std::optional<Seconds> written = stampTime(parts[2].str(), true))
+      copies.push_back({entry.path(),
+                        parts[1].str() == kBeforeRestore ? DatedCopy::Kind::BeforeRestore : DatedCopy::Kind::BeforeUpgrade,
+                        *written, entriesIn(entry.path())});
+  }
+  std::stable_sort(copies.begin(), copies.end(), [](const DatedCopy& a, const DatedCopy& b) {
+    return std::tie(a.written, a.file) > std::tie(b.written, b.file);
+  });
+  return copies;
+}
+
 void NotesStore::restore(const fs::path& copy) {
   refuseOtherThanFile(copy);
-  if (!fs::exists(copy)) throw NotesError(NotesError::Kind::Failed, copy.string() + " does not exist");
-  {
-    const Database source(copy);
-    if (source.textOf("PRAGMA quick_check") != "ok")
-      throw NotesError(NotesError::Kind::Failed, copy.string() + " is damaged");
+  if (!fs::is_regular_file(copy)) throw NotesError(NotesError::Kind::Failed, copy.string() + " does not exist");
+  // What is checked is what comes in: a copy of the copy, in the database's
+  // folder, which nobody else writes.
+  const fs::path taken = withSuffix(file_, ".restoring");
+  removeDatabaseFiles(taken);  // left by a restore cut short
+  try {
+    Database(copy).copyTo(taken);
+    {
+      const Database checked(taken);
+      if (const std::string check = checked.textOf("PRAGMA integrity_check"); check != "ok")
+        throw NotesError(NotesError::Kind::Damaged, copy.string() + " is damaged: " + check);
+      if (checked.integerOf("PRAGMA user_version") > kSchemaVersion)
+        throw NotesError(NotesError::Kind::NewerFormat, copy.string() + " was written by a later version of the program");
+    }
+    db_->copyTo(datedPath(kBeforeRestore));
+    db_->copyFrom(taken);
+  } catch (...) {
+    removeDatabaseFiles(taken);
+    throw;
   }
-  db_->copyTo(datedPath("before-restore"));
-  db_->copyFrom(copy);
+  removeDatabaseFiles(taken);
+  openChecked();
 }
 
 void NotesStore::addBookmark(const std::string& folder, const VerseKey& first, int lastVerse) {
@@ -281,26 +381,20 @@ ChapterMarks NotesStore::chapter(int book, int chapter) const {
   return marks;
 }
 
-NotesContent NotesStore::everything() const {
-  NotesContent content;
-  Statement folders(*db_, "SELECT name FROM folders ORDER BY name");
-  while (folders.step()) content.folders.push_back(folders.text(0));
-  Statement bookmarks(*db_, std::string(kBookmarkColumns) + " ORDER BY name, book, chapter, verse, last_verse");
-  while (bookmarks.step()) content.bookmarks.push_back(bookmarkOf(bookmarks));
-  Statement highlights(*db_, "SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse");
-  while (highlights.step()) content.highlights.push_back({verseOf(highlights, 0), int(highlights.integer(3))});
-  Statement notes(*db_, std::string(kNoteColumns) + " ORDER BY book, chapter, verse");
-  while (notes.step()) content.notes.push_back(noteOf(notes));
-  return content;
+NotesContent NotesStore::everything() const { return everythingIn(*db_); }
+
+std::vector<Note> NotesStore::notesMatching(std::string_view filter) const { return notesMatchingIn(*db_, filter); }
+
+NotesReader::NotesReader(const fs::path& file) {
+  refuseOtherThanFile(file);
+  db_ = std::make_unique<Database>(file);
 }
 
-std::vector<Note> NotesStore::notesMatching(std::string_view filter) const {
-  std::vector<Note> found;
-  Statement notes(*db_, std::string(kNoteColumns) + " WHERE instr(folded, ?1) > 0 ORDER BY book, chapter, verse");
-  notes.bindBytes(1, foldedNoteText(filter));
-  while (notes.step()) found.push_back(noteOf(notes));
-  return found;
-}
+NotesReader::~NotesReader() = default;
+
+NotesContent NotesReader::everything() const { return everythingIn(*db_); }
+
+std::vector<Note> NotesReader::notesMatching(std::string_view filter) const { return notesMatchingIn(*db_, filter); }
 
 MergeCount NotesStore::merge(const NotesContent& content) {
   for (const std::string& folder : content.folders) checkFolderName(folder);

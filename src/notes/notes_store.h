@@ -30,6 +30,19 @@ struct MergeCount {
 
 inline constexpr int kKeptDailyCopies = 7;
 
+// A dated copy of the notes, which restore() takes back.
+struct DatedCopy {
+  enum class Kind {
+    Daily,          // the copy of a day, made at its first opening
+    BeforeRestore,  // the notes as they were when a copy was restored
+    BeforeUpgrade,  // the notes as they were before a later version changed their format
+  };
+  std::filesystem::path file;
+  Kind kind = Kind::Daily;
+  Seconds written = 0;         // UTC; a daily copy's day at 00:00
+  std::optional<int> entries;  // its bookmarks, highlights and notes; none when it cannot be read
+};
+
 class NotesStore {
  public:
   // Opens the database file, creating it and its folder when missing.
@@ -66,9 +79,17 @@ class NotesStore {
   // later and says something else.
   MergeCount merge(const NotesContent& content);
 
-  // The daily copies, oldest first, and the restore of one of them (the
-  // database as it was is copied aside first).
+  // The daily copies, oldest first.
   std::vector<std::filesystem::path> dailyCopies() const;
+  // Every dated copy: the daily ones and those set beside the database
+  // before a restore or a change of format, newest first.
+  std::vector<DatedCopy> datedCopies() const;
+  // Takes the notes of a copy back, all or none: the copy is copied beside
+  // the database and checked whole, the notes as they are kept as a dated
+  // copy, and the checked copy taken in one transaction, so that another
+  // window on the notes, a crash or a kill never sees half of it. A copy of
+  // an earlier format is brought up to date. Throws NotesError: Damaged for
+  // a copy that fails its check, NewerFormat, NotAFile, ...
   void restore(const std::filesystem::path& copy);
 
  private:
@@ -80,6 +101,23 @@ class NotesStore {
   std::filesystem::path file_;
   Clock clock_;
   std::optional<std::filesystem::path> setAside_;
+  std::unique_ptr<Database> db_;
+};
+
+// A connection of its own to a notes database that a NotesStore keeps, for
+// reading it on another thread while the store's thread goes on: what the
+// store's everything() and notesMatching() give. Throws NotesError.
+class NotesReader {
+ public:
+  explicit NotesReader(const std::filesystem::path& file);
+  ~NotesReader();
+  NotesReader(const NotesReader&) = delete;
+  NotesReader& operator=(const NotesReader&) = delete;
+
+  NotesContent everything() const;
+  std::vector<Note> notesMatching(std::string_view filter) const;
+
+ private:
   std::unique_ptr<Database> db_;
 };
 

@@ -16,6 +16,13 @@ struct VerseKey {
   auto operator<=>(const VerseKey&) const = default;
 };
 
+// A verse or a span of verses of one chapter.
+struct VerseRange {
+  VerseKey first;
+  int lastVerse = 0;  // == first.verse for a single verse
+  auto operator<=>(const VerseRange&) const = default;
+};
+
 // The highest verse number taken: above the longest chapter of every
 // versification (Psalm 119 has 176 verses).
 inline constexpr int kMaxVerse = 200;

@@ -106,24 +106,24 @@ std::optional<notes::VerseKey> VerseNotesOverlay::verseOfBlock(const QTextBlock&
   return std::nullopt;
 }
 
-std::optional<ChosenVerses> VerseNotesOverlay::chosenVerses() const {
+std::optional<notes::VerseRange> VerseNotesOverlay::chosenVerses() const {
   const QTextCursor selection = browser_->textCursor();
   if (selection.hasSelection()) {
     const QTextDocument& document = *browser_->document();
     const std::optional<notes::VerseKey> first = verseOfBlock(document.findBlock(selection.selectionStart()));
     const std::optional<notes::VerseKey> last = verseOfBlock(document.findBlock(selection.selectionEnd()));
-    if (first && last) return ChosenVerses{*first, std::max(first->verse, last->verse)};
+    if (first && last) return notes::VerseRange{*first, std::max(first->verse, last->verse)};
   }
   if (rightClicked_)
     if (const std::optional<notes::VerseKey> verse = verseOfBlock(browser_->cursorForPosition(*rightClicked_).block()))
-      return ChosenVerses{*verse, verse->verse};
+      return notes::VerseRange{*verse, verse->verse};
   const QString anchor = browser_->source().fragment();
   const std::optional<VerseRuns> runs = markedVerses(anchor);
   const int first = runs ? runs->front().first : anchor.toInt();
   const int last = runs ? runs->back().second : first;
   const QTextBlock block = first > 0 ? paragraphsOfVerses(*browser_->document(), {{first, first}}).value(0) : QTextBlock();
   if (const std::optional<notes::VerseKey> verse = block.isValid() ? verseOfBlock(block) : std::nullopt)
-    return ChosenVerses{*verse, last};
+    return notes::VerseRange{*verse, last};
   return std::nullopt;
 }
 

@@ -21,12 +21,6 @@ namespace biblija {
 
 class WebBrowser;
 
-// A verse or a span of verses of one chapter that a command is about.
-struct ChosenVerses {
-  notes::VerseKey first;
-  int lastVerse = 0;
-};
-
 class VerseNotesOverlay : public QObject {
   Q_OBJECT
 
@@ -48,7 +42,7 @@ class VerseNotesOverlay : public QObject {
   // The verses a command of the reader is about: those the selection
   // covers, else the verse last right-clicked, else the verses the page's
   // address marks; nullopt on a page that is no chapter, or without any.
-  std::optional<ChosenVerses> chosenVerses() const;
+  std::optional<notes::VerseRange> chosenVerses() const;
 
  signals:
   void noteClicked(notes::VerseKey verse);

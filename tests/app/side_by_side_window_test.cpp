@@ -12,30 +12,17 @@
 #include <QSettings>
 #include <QTest>
 
-#include "builder/build_pages.h"
 #include "builder/shelf.h"
 #include "controls/program_settings.h"
-#include "library/cp1251.h"
 #include "library/library_paths.h"
 #include "library_manager/library_manager_dialog.h"
 #include "reader/web_browser.h"
+#include "one_chapter_library.h"
 #include "pdf_file.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
 namespace {
-
-using Verses = std::vector<std::pair<int, std::string>>;
-
-// A chapter of a book of a Bible, its verses given as number and UTF-8 text.
-builder::LibraryContent oneChapter(int row, int chapter, const Verses& verses,
-                                   std::optional<std::string> versification = std::nullopt) {
-  builder::BibleText text;
-  builder::Chapter written{chapter, {}};
-  for (const auto& [number, words] : verses) written.verses.push_back({number, utf8ToCp1251(words).value()});
-  text[std::size_t(row)] = {written};
-  return builder::libraryContent(text, versification);
-}
 
 builder::LibraryContent genesisOne(const Verses& verses) { return oneChapter(0, 1, verses); }
 

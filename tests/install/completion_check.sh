@@ -27,7 +27,7 @@ expect() {
   fi
 }
 
-expect '' -- search forms show build sword-install shelf --help --version
+expect '' -- search forms show build sword-install shelf notes --help --version
 expect forms - -- --library --loose --auxiliaries --no-shared --help
 expect s -- search show sword-install shelf
 expect search --l -- --library --loose
@@ -59,4 +59,13 @@ expect shelf use --library "$shelf/Biblija" '' -- 4 12
 expect shelf use --library "$shelf/Biblija" 1 -- 12
 expect shelf use --library "$shelf/Biblija" - -- --library --help
 expect shelf list --library "$shelf/Biblija" '' -- --library --help
+expect notes '' -- list export import --help
+expect notes list - -- --database --filter --help
+expect notes list --filter '' --
+expect notes export --d -- --database
+expect notes import - -- --database --help
+# Files: the export's and the import's, and the database.
+touch "$shelf/beleske.json" "$shelf/beleske.sqlite"
+expect notes import "$shelf/beleske.j" -- "$shelf/beleske.json"
+expect notes export --database "$shelf/beleske.s" -- "$shelf/beleske.sqlite"
 exit $status

@@ -1,6 +1,6 @@
 // The notes store kept safe: a path that is no database file is refused
 // without waiting on it, a damaged database is set aside and a daily copy
-// restores the notes, a process killed in the middle of its writes loses at
+// restores the notes, a restore is whole or not at all, a process killed in the middle of its writes loses at
 // most the write under way, a full disk leaves the notes as they were, and
 // two writers at once lose no edit.
 #include <signal.h>
@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "notes/notes_error.h"
@@ -109,6 +111,102 @@ TEST(NotesSafety, SetsADamagedDatabaseAsideAndRestoresTheLastDailyCopy) {
   const NotesContent restored = store.everything();
   ASSERT_EQ(restored.notes.size(), 1u);
   EXPECT_EQ(restored.notes[0].text, "day 8");
+}
+
+// A restore takes a copy in whole, in one transaction, which another window
+// on the notes sees at once, and keeps the notes as they were as a copy that
+// takes them back in turn.
+TEST(NotesSafety, ADatedCopyIsRestoredWholeAndTheNotesAsTheyWereAreKept) {
+  const TempDir dir;
+  const fs::path file = dir.path() / "notes.sqlite";
+  const Seconds firstDay = 1'799'971'200;  // 2027-01-15 00:00 UTC
+  Seconds now = firstDay + 3600;
+  const Clock clock = [&] { return now; };
+  NotesStore(file, clock).saveNote({1, 1, 1}, "first");
+  now += kDay;
+  NotesStore store(file, clock);
+  store.saveNote({1, 1, 1}, "second");
+  store.setHighlight({1, 1, 2}, 3);
+  const auto listed = [&] {
+    std::vector<std::tuple<std::string, DatedCopy::Kind, Seconds, std::optional<int>>> shown;
+    for (const DatedCopy& copy : store.datedCopies())
+      shown.emplace_back(copy.file.filename().string(), copy.kind, copy.written, copy.entries);
+    return shown;
+  };
+  using Kind = DatedCopy::Kind;
+  ASSERT_EQ(listed(), (decltype(listed()){{"2027-01-16.sqlite", Kind::Daily, firstDay + kDay, 1},
+                                          {"2027-01-15.sqlite", Kind::Daily, firstDay, 0}}));
+
+  NotesStore otherWindow(file, clock);
+  now += 60;
+  store.restore(store.datedCopies()[0].file);
+  for (const NotesStore* seen : {&store, &otherWindow}) {
+    const NotesContent content = seen->everything();
+    ASSERT_EQ(content.notes.size(), 1u);
+    EXPECT_EQ(content.notes[0].text, "first");
+    EXPECT_TRUE(content.highlights.empty());
+  }
+  ASSERT_EQ(listed(), (decltype(listed()){{"notes.sqlite.before-restore-20270116-010100", Kind::BeforeRestore, now, 2},
+                                          {"2027-01-16.sqlite", Kind::Daily, firstDay + kDay, 1},
+                                          {"2027-01-15.sqlite", Kind::Daily, firstDay, 0}}));
+
+  store.restore(store.datedCopies()[0].file);  // and back
+  EXPECT_EQ(otherWindow.everything().notes.at(0).text, "second");
+  EXPECT_EQ(otherWindow.everything().highlights.size(), 1u);
+  EXPECT_EQ(store.datedCopies().size(), 4u);  // the restored notes kept as well, nothing deleted
+  EXPECT_FALSE(fs::exists(fs::path(file.string() + ".restoring")));
+}
+
+TEST(NotesSafety, ACopyThatFailsItsCheckIsNotRestoredAndAnEarlierFormatIsBroughtUpToDate) {
+  const TempDir dir;
+  const fs::path file = dir.path() / "notes.sqlite";
+  NotesStore(file).saveNote({1, 1, 1}, "kept");
+  const fs::path daily = NotesStore(file).dailyCopies().at(0);
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    NotesError::Kind refused;
+  } cases[] = {
+      {"no database", [](const fs::path& copy) { std::ofstream(copy) << "no notes here"; }, NotesError::Kind::Damaged},
+      {"damaged pages",
+       [&](const fs::path& copy) {
+         fs::copy_file(daily, copy);
+         std::fstream bytes(copy, std::ios::in | std::ios::out | std::ios::binary);
+         bytes.seekp(4096);  // the pages after the schema's
+         const std::string damage(8192, '\x5a');
+         bytes.write(damage.data(), std::streamsize(damage.size()));
+       },
+       NotesError::Kind::Damaged},
+      {"a later format",
+       [&](const fs::path& copy) {
+         fs::copy_file(daily, copy);
+         Database(copy).execute("PRAGMA user_version = 99");
+       },
+       NotesError::Kind::NewerFormat},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path copy = dir.path() / (std::string(c.what) + ".sqlite");
+    c.make(copy);
+    NotesStore store(file);
+    const std::size_t copies = store.datedCopies().size();
+    try {
+      store.restore(copy);
+      ADD_FAILURE() << "restored";
+    } catch (const NotesError& error) {
+      EXPECT_EQ(error.kind(), c.refused) << error.what();
+    }
+    EXPECT_EQ(store.everything().notes.at(0).text, "kept");
+    EXPECT_EQ(store.datedCopies().size(), copies);
+    EXPECT_FALSE(fs::exists(fs::path(file.string() + ".restoring")));
+  }
+
+  // An empty file is a database of no format yet: restored, it is one of today's.
+  NotesStore store(file);
+  store.restore(dir.write("empty.sqlite", ""));
+  EXPECT_TRUE(store.everything().notes.empty());
+  store.saveNote({1, 1, 1}, "new");
+  EXPECT_EQ(NotesStore(file).everything().notes.size(), 1u);
 }
 
 TEST(NotesSafety, DamageOfAnyKindIsSetAside) {

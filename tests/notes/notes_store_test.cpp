@@ -1,10 +1,12 @@
 // The notes store's operations: bookmarks, highlights and notes kept,
 // changed, removed and found again after the store is opened anew, what a
-// chapter shows, and the loose filter of the notes' text.
+// chapter shows, the loose filter of the notes' text, and a reader of its
+// own beside the store.
 #include <gtest/gtest.h>
 
 #include "notes/notes_error.h"
 #include "notes/notes_store.h"
+#include "notes/sqlite_database.h"
 #include "temp_dir.h"
 
 namespace biblija::notes {
@@ -114,6 +116,24 @@ TEST_F(NotesStoreTest, FiltersNotesByTheLooseRule) {
     for (const Note& note : store.notesMatching(c.filter)) verses.push_back(note.verse.verse);
     EXPECT_EQ(verses, c.verses);
   }
+}
+
+// The notes mode reads on a thread of its own, through a connection of its
+// own, while the window writes: a change under way never holds it up.
+TEST_F(NotesStoreTest, AReaderOfItsOwnReadsWhatTheStoreKeptWhileAChangeIsUnderWay) {
+  NotesStore store(file(), clock);
+  store.addBookmark("Molitve", kJohn3_16, 17);
+  store.setHighlight(kGenesis1_1, 2);
+  store.saveNote(kJohn3_16, "Љубав трпи");
+  const NotesReader reader(file());
+  Database writer(file());
+  writer.execute("BEGIN IMMEDIATE; DELETE FROM notes;");
+  const NotesContent read = reader.everything();  // a reader that waited would fail with Busy
+  EXPECT_EQ(read.bookmarks, store.everything().bookmarks);
+  EXPECT_EQ(read.highlights, store.everything().highlights);
+  EXPECT_EQ(read.notes, store.everything().notes);
+  EXPECT_EQ(reader.notesMatching("ljubav"), store.notesMatching("ljubav"));
+  writer.execute("ROLLBACK");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(VerseNotesOverlayTest, ANoteLeavesAMarkThatOpensItAndChangesAreDrawnAnew)
 
 TEST_F(VerseNotesOverlayTest, CommandsAreAboutTheSelectedOrTheOpenedVerses) {
   browser.Navigate(page("#5"));
-  std::optional<ChosenVerses> chosen = overlay.chosenVerses();
+  std::optional<notes::VerseRange> chosen = overlay.chosenVerses();
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->first, (notes::VerseKey{1, 1, 5}));
   EXPECT_EQ(chosen->lastVerse, 5);
