@@ -14,7 +14,7 @@
 #include <QTextBlock>
 
 #include "app/emphasised_line.h"
-#include "app/loose_search_setting.h"
+#include "app/search_choice_settings.h"
 #include "app/result_list_view.h"
 #include "controls/TmyLabel3d.h"
 #include "controls/window_style.h"
