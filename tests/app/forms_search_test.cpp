@@ -22,7 +22,6 @@
 #include "library/library_paths.h"
 #include "reader/web_browser.h"
 #include "selection/check_list_box.h"
-#include "selection/result_model.h"
 #include "small_dictionary.h"
 #include "window_fixture.h"
 
@@ -77,17 +76,7 @@ class FormsSearchTest : public WindowTest {
   }
 
   // The verse lines of the list with their matched parts in brackets.
-  QStringList shownVerses() const {
-    QStringList lines;
-    for (int row = 0; row < list().model()->rowCount(); row += 3) {
-      const QModelIndex index = list().model()->index(row, 0);
-      QString line = index.data(Qt::DisplayRole).toString();
-      const QList<int> parts = index.data(MatchedPartsRole).value<QList<int>>();
-      for (qsizetype i = parts.size() - 2; i >= 0; i -= 2) line.insert(parts[i + 1], ']').insert(parts[i], '[');
-      lines << line;
-    }
-    return lines;
-  }
+  QStringList shownVerses() const { return linesWithMatches(*list().model(), 3); }
 
   FormsDialog& openFormsWindow() const {
     EXPECT_TRUE(formsButton().isVisible());
@@ -115,24 +104,7 @@ class FormsSearchTest : public WindowTest {
 TEST_F(FormsSearchTest, TheCheckBoxAndTheMenuItemAreOneSettingKeptBetweenRuns) {
   EXPECT_EQ(checkBox().text(), "Сви облици речи");
   EXPECT_EQ(QString(menuItem().text()).remove('&'), "Svi oblici reci");
-  EXPECT_FALSE(menuItem().isChecked());
-  for (QWidget* other : checkBox().parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (other != &checkBox() && other->objectName() != "GIFImage1" && other->isVisible()) {
-      EXPECT_FALSE(checkBox().geometry().intersects(other->geometry())) << other->objectName().toStdString();
-    }
-  QTest::mouseClick(&checkBox(), Qt::LeftButton, {}, QPoint(6, checkBox().height() / 2));
-  EXPECT_TRUE(menuItem().isChecked());
-  EXPECT_TRUE(savedFormsSearch());
-  menuItem().trigger();
-  EXPECT_FALSE(checkBox().isChecked());
-  EXPECT_FALSE(savedFormsSearch());
-
-  menuItem().trigger();
-  form.reset();  // the next run of the program
-  workingDirectory.reset();
-  startWindow();
-  EXPECT_TRUE(checkBox().isChecked());
-  EXPECT_TRUE(menuItem().isChecked());
+  expectOneSettingKeptBetweenRuns("CheckBox2", "SviOblici1", savedFormsSearch);
 }
 
 TEST_F(FormsSearchTest, EveryFormOfAWordIsFoundAndEmphasisedWithAndWithoutTheLooseSearch) {
