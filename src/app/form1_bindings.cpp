@@ -10,10 +10,10 @@
 
 #include "app/flat_image_button.h"
 #include "app/info_panel.h"
-#include "app/search_choice_settings.h"
 #include "app/main_menu.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "app/search_panel.h"
 #include "app/tool_bar.h"
 #include "app/view_commands.h"

@@ -6,11 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/search_choice_settings.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "app/search_panel.h"
 #include "app/window_search_sink.h"
 #include "controls/TmyLabel3d.h"

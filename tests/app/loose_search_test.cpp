@@ -14,8 +14,8 @@
 #include <QTextBlock>
 
 #include "app/emphasised_line.h"
-#include "app/search_choice_settings.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "controls/TmyLabel3d.h"
 #include "controls/window_style.h"
 #include "fixture_pages.h"
