@@ -33,8 +33,9 @@ for _ in 1 2 3; do
 done
 index_file=$(ls "$XDG_CONFIG_HOME"/Versokalmin/word-index/*.txt)
 index_bytes=$(stat -c %s "$index_file")
-running=$(grep -a '^running ' "$index_file" | cut -d ' ' -f 2)
-owned=$(grep -a '^owned ' "$index_file" | cut -d ' ' -f 2)
+summary=$("$biblija" forms --library "$library")
+running=$(grep '^Words' <<<"$summary" | cut -f 2)
+owned=$(grep '^Forms of a word' <<<"$summary" | cut -f 2)
 peak_kb=$( { /usr/bin/time -f '%M' "$biblija" search --library "$library" --forms --count \
   --must срце --may ићи --may рећи >/dev/null; } 2>&1 | tail -n 1)
 

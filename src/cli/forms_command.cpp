@@ -18,13 +18,16 @@ using namespace builder;
 namespace {
 
 constexpr const char* kFormsUsage =
-    "Usage: biblija forms --library DIR [--loose] [--auxiliaries] [--no-shared] WORD...\n"
+    "Usage: biblija forms --library DIR [--loose] [--auxiliaries] [--no-shared] [WORD...]\n"
     "\n"
     "Prints the forms of each WORD that 'biblija search --forms' looks for in the\n"
     "library folder DIR, each with the number of verses it stands in: a line\n"
     "'+ FORM<TAB>VERSES' for a form searched, '- FORM<TAB>VERSES' for one left\n"
     "out; a form that another word owns too ends with '<TAB>— и: WORD, WORD'.\n"
-    "The word index is made on first use and kept beside the settings.\n"
+    "With no WORD, prints how many words the text holds ('Words<TAB>N', each\n"
+    "time it stands) and how many of them are a form of some word\n"
+    "('Forms of a word<TAB>N'). The word index is made on first use and kept\n"
+    "beside the settings.\n"
     "\n"
     "  --loose        letter case, script and diacritics do not count (as for search)\n"
     "  --auxiliaries  the forms of бити and хтјети (је, су, ће, бјеше) count too\n"
@@ -67,7 +70,6 @@ Options parse(const Arguments& args) {
     }
   }
   if (!haveLibrary) throw UsageError{"--library DIR is required"};
-  if (options.words.empty()) throw UsageError{"give at least one WORD"};
   return options;
 }
 
@@ -81,6 +83,9 @@ int run(const Options& options) {
   }
   const WordIndex& index = *load.index;
   std::string out;
+  if (options.words.empty())
+    out.append("Words\t" + std::to_string(index.running().all) + "\nForms of a word\t" +
+               std::to_string(index.running().withOwners) + "\n");
   for (const std::string& word : options.words) {
     out.append(word).append("\n");
     for (const FoundForm& form : formsOfWord(index, fieldFromUtf8(word, options.loose), options.loose, options.forms)) {

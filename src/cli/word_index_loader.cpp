@@ -14,7 +14,8 @@ WordIndexLoad wordIndexOf(const std::filesystem::path& library, std::string_view
   const auto progress = [terminal](int percent) {
     if (terminal) std::fprintf(stderr, "\rmaking the word index: %3d %%", percent);
   };
-  WordIndexLoad load = loadWordIndex(library, defaultSettingsFolder(), progress);
+  // A command holds the index for one search: read in place.
+  WordIndexLoad load = loadWordIndex(library, defaultSettingsFolder(), progress, IndexHolding::Mapped);
   if (terminal && load.made) std::fputs("\r\033[K", stderr);
   if (load.status == WordIndexLoad::Status::NoDictionary)
     builder::printMessage(stderr, command,

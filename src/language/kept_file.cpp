@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,10 +28,13 @@ struct Fingerprint {
   // A file or folder as it stands: its name, identity, size and time.
   void addStat(const fs::path& path) {
     struct stat status {};
-    add(path.filename().native());
-    if (::stat(path.c_str(), &status) != 0) return;
-    add(std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size) +
-        ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec));
+    addStat(path.filename().native(), ::stat(path.c_str(), &status) == 0 ? &status : nullptr);
+  }
+  void addStat(std::string_view name, const struct stat* status) {
+    add(name);
+    if (!status) return;
+    add(std::to_string(status->st_dev) + ":" + std::to_string(status->st_ino) + ":" + std::to_string(status->st_size) +
+        ":" + std::to_string(status->st_mtim.tv_sec) + "." + std::to_string(status->st_mtim.tv_nsec));
   }
   std::string hex() const {
     std::ostringstream out;
@@ -61,7 +66,13 @@ std::string libraryFingerprint(const fs::path& library, const std::vector<fs::pa
   for (int row = 0; row < kBookCount; ++row) {
     const fs::path folder = bookFolder(library, row);
     f.addStat(folder);
-    for (const fs::path& page : pagesIn(folder)) f.addStat(page);
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) continue;
+    const OpenFolder open(folder);
+    for (const std::string& page : listPageNames(folder).names) {
+      struct stat status {};
+      f.addStat(page, statIn(open, page, status) ? &status : nullptr);
+    }
   }
   return f.hex();
 }
@@ -83,6 +94,23 @@ std::optional<std::string> readKeptFile(const fs::path& file, std::size_t maxSiz
   } catch (const LibraryError&) {
     return std::nullopt;
   }
+}
+
+std::optional<MappedKeptFile> MappedKeptFile::map(const fs::path& file, std::size_t maxSize) {
+  // O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  void* at = MAP_FAILED;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && std::uint64_t(info.st_size) <= maxSize)
+    at = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  ::close(fd);
+  if (at == MAP_FAILED) return std::nullopt;
+  return MappedKeptFile(std::string_view(static_cast<const char*>(at), std::size_t(info.st_size)));
+}
+
+MappedKeptFile::~MappedKeptFile() {
+  if (!bytes_.empty()) ::munmap(const_cast<char*>(bytes_.data()), bytes_.size());
 }
 
 void writeKeptFile(const fs::path& file, std::string_view bytes) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace biblija {
@@ -29,6 +30,26 @@ std::filesystem::path keptFile(const std::filesystem::path& settingsFolder, std:
 // nullopt for a missing, oversized or unreadable file, a FIFO or a device,
 // which is then made anew over.
 std::optional<std::string> readKeptFile(const std::filesystem::path& file, std::size_t maxSize);
+
+// A kept file mapped into memory as it stands, for kept data that is read in
+// place rather than parsed: the pages the file has in the cache are shared,
+// not copied. The program only ever replaces a kept file by a rename, which
+// leaves a mapped file whole; a file cut short in place by another program
+// would end the process at the next read past its end, so a mapping is held
+// only for the span of one command.
+class MappedKeptFile {
+ public:
+  // nullopt as for readKeptFile, and for an empty file.
+  static std::optional<MappedKeptFile> map(const std::filesystem::path& file, std::size_t maxSize);
+  MappedKeptFile(MappedKeptFile&& other) noexcept : bytes_(std::exchange(other.bytes_, {})) {}
+  MappedKeptFile& operator=(MappedKeptFile&&) = delete;
+  ~MappedKeptFile();
+  std::string_view bytes() const { return bytes_; }
+
+ private:
+  explicit MappedKeptFile(std::string_view bytes) : bytes_(bytes) {}
+  std::string_view bytes_;
+};
 
 // Written beside and renamed into place, so that a reader never sees half a
 // file; a settings folder that cannot be written only costs making it again.

@@ -15,11 +15,11 @@ class Resolution {
     const std::string lower = lowercased(typed);
     if (loose) {
       for (const std::uint32_t f : index.formsFoldedAs(lower)) typedForms_.insert(f);
-    } else if (const IndexedForm* form = index.find(lower)) {
-      typedForms_.insert(std::uint32_t(form - index.forms().data()));
+    } else if (const auto form = index.find(lower)) {
+      typedForms_.insert(*form);
     }
     for (const std::uint32_t f : typedForms_) {
-      const std::vector<FormOwner> owners = usableOwners(index.forms()[f], true);
+      const std::vector<FormOwner> owners = usableOwners(index.form(f), true);
       const std::uint32_t most = mostKept(owners);
       for (const FormOwner& o : owners)
         if (o.kept == most) words_.insert(o.word);
@@ -32,7 +32,10 @@ class Resolution {
 
   std::vector<FoundForm> forms() const {
     std::set<std::uint32_t> all(typedForms_);
-    for (const std::uint32_t w : words_) all.insert(index_.formsOf(w).begin(), index_.formsOf(w).end());
+    for (const std::uint32_t w : words_) {
+      const std::vector<std::uint32_t> forms = index_.formsOf(w);
+      all.insert(forms.begin(), forms.end());
+    }
     std::vector<FoundForm> found;
     for (const std::uint32_t f : all) found.push_back(described(f));
     if (!typedText_.empty()) found.push_back({typedText_, 0, {}, !leftOut(typedText_)});
@@ -46,7 +49,7 @@ class Resolution {
   // Whether a word counts: names only for a capital, auxiliaries only when
   // chosen (as a word that a typed form leads to) or as another word.
   bool usable(std::uint32_t w, bool leadTo) const {
-    const IndexedWord& word = index_.words()[w];
+    const IndexedWord word = index_.word(w);
     if (word.properName && !capital_) return false;
     return !(leadTo && word.auxiliary && !options_.auxiliaries);
   }
@@ -66,15 +69,16 @@ class Resolution {
   }
 
   FoundForm described(std::uint32_t f) const {
-    const IndexedForm& form = index_.forms()[f];
+    const IndexedForm form = index_.form(f);
     FoundForm found{form.text, form.verses.size(), {}, true};
     const bool typed = typedForms_.contains(f);
     std::vector<FormOwner> ours, others;
     for (const FormOwner& o : usableOwners(form, typed)) (words_.contains(o.word) ? ours : others).push_back(o);
     bool auxiliaryOther = false, closerOther = false;
     for (const FormOwner& o : others) {
-      found.alsoOf.push_back(index_.words()[o.word].stem);
-      auxiliaryOther = auxiliaryOther || index_.words()[o.word].auxiliary;
+      const IndexedWord other = index_.word(o.word);
+      found.alsoOf.push_back(other.stem);
+      auxiliaryOther = auxiliaryOther || other.auxiliary;
       closerOther = closerOther || (o.kept > mostKept(ours) && index_.ownVerses(o.word) >= found.verses);
     }
     if (!typed && !others.empty())

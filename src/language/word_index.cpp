@@ -1,7 +1,7 @@
 #include "language/word_index.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -19,49 +19,12 @@ namespace {
 constexpr int kPageBits = 10;
 constexpr int kLineBits = 15;
 
-// Reads a serialized index line by line; every call fails softly.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-  std::optional<std::string_view> line() {
-    const std::size_t end = rest_.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    return line;
-  }
-  bool atEnd() const { return rest_.empty(); }
-
- private:
-  std::string_view rest_;
-};
-
-template <typename Number>
-std::optional<Number> number(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-// "name count", as the index's section lines stand.
-std::optional<std::size_t> section(std::optional<std::string_view> line, std::string_view name) {
-  if (!line || !line->starts_with(name) || line->size() <= name.size() + 1 || (*line)[name.size()] != ' ')
-    return std::nullopt;
-  return number<std::size_t>(line->substr(name.size() + 1));
-}
-
-// Splits text at sep; empty text gives no parts.
-std::vector<std::string_view> parts(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) {
-    const std::size_t at = text.find(sep);
-    out.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + 1);
-    if (text.empty()) out.emplace_back();
-  }
-  return out;
+// Numbers are kept little-endian, as this machine and every one the program
+// is built for keeps them.
+void appendNumber(std::string& out, std::uint32_t value) {
+  char bytes[4];
+  std::memcpy(bytes, &value, 4);
+  out.append(bytes, 4);
 }
 
 bool isWordOfLetters(std::string_view text) {
@@ -81,114 +44,181 @@ VerseLinePlace verseLinePlace(VerseKey key) {
           key & (kMostIndexedLines - 1)};
 }
 
-WordIndex::WordIndex(std::vector<IndexedWord> words, std::vector<IndexedForm> forms, RunningWords running)
-    : words_(std::move(words)), forms_(std::move(forms)), running_(running), formsOfWord_(words_.size()), ownVerses_(words_.size()) {
-  for (std::uint32_t f = 0; f < forms_.size(); ++f) {
+WordIndex::WordIndex(const std::vector<IndexedWord>& words, const std::vector<IndexedForm>& forms,
+                     RunningWords running) {
+  std::vector<std::vector<std::uint32_t>> formsOfWord(words.size());
+  std::vector<std::uint32_t> ownVerses(words.size());
+  for (std::uint32_t f = 0; f < forms.size(); ++f) {
     // A name's entry beside the word ("Душа" beside душа) makes no other word.
     std::vector<std::uint32_t> common;
-    for (const FormOwner& owner : forms_[f].owners)
-      if (!words_[owner.word].properName) common.push_back(owner.word);
-    if (common.size() == 1) ownVerses_[common[0]] += forms_[f].verses.size();
-    for (const FormOwner& owner : forms_[f].owners) formsOfWord_[owner.word].push_back(f);
+    for (const FormOwner& owner : forms[f].owners)
+      if (!words[owner.word].properName) common.push_back(owner.word);
+    if (common.size() == 1) ownVerses[common[0]] += std::uint32_t(forms[f].verses.size());
+    for (const FormOwner& owner : forms[f].owners) formsOfWord[owner.word].push_back(f);
   }
+  std::vector<std::uint32_t> numbers(kHeadSize), pool;
+  std::string letters;
+  const auto lettersAt = [&letters](std::string_view text) {
+    const auto at = std::uint32_t(letters.size());
+    letters.append(text);
+    return at;
+  };
+  const auto poolAt = [&pool](const auto& list, auto&& numbersOf) {
+    const auto at = std::uint32_t(pool.size());
+    for (const auto& item : list) numbersOf(item);
+    return at;
+  };
+  for (std::uint32_t w = 0; w < words.size(); ++w) {
+    const std::uint32_t stemAt = lettersAt(words[w].stem);
+    const std::uint32_t formsAt = poolAt(formsOfWord[w], [&pool](std::uint32_t f) { pool.push_back(f); });
+    numbers.insert(numbers.end(), {stemAt, std::uint32_t(words[w].stem.size()),
+                                   std::uint32_t(words[w].properName) | std::uint32_t(words[w].auxiliary) << 1, formsAt,
+                                   std::uint32_t(formsOfWord[w].size()), ownVerses[w]});
+  }
+  for (const IndexedForm& form : forms) {
+    const std::uint32_t textAt = lettersAt(form.text);
+    const std::uint32_t ownersAt =
+        poolAt(form.owners, [&pool](const FormOwner& o) { pool.insert(pool.end(), {o.word, o.kept}); });
+    const std::uint32_t versesAt = poolAt(form.verses, [&pool](VerseKey v) { pool.push_back(v); });
+    numbers.insert(numbers.end(), {textAt, std::uint32_t(form.text.size()), ownersAt, std::uint32_t(form.owners.size()),
+                                   versesAt, std::uint32_t(form.verses.size())});
+  }
+  numbers[kWordCount] = std::uint32_t(words.size());
+  numbers[kFormCount] = std::uint32_t(forms.size());
+  numbers[kRunningLow] = std::uint32_t(running.all);
+  numbers[kRunningHigh] = std::uint32_t(std::uint64_t(running.all) >> 32);
+  numbers[kOwnedLow] = std::uint32_t(running.withOwners);
+  numbers[kOwnedHigh] = std::uint32_t(std::uint64_t(running.withOwners) >> 32);
+  numbers[kPoolSize] = std::uint32_t(pool.size());
+  numbers[kLetterCount] = std::uint32_t(letters.size());
+  auto block = std::make_shared<std::string>();
+  block->reserve(4 * (numbers.size() + pool.size()) + letters.size());
+  for (const std::uint32_t n : numbers) appendNumber(*block, n);
+  for (const std::uint32_t n : pool) appendNumber(*block, n);
+  block->append(letters);
+  bytes_ = *block;
+  holder_ = std::move(block);
 }
 
-const IndexedForm* WordIndex::find(std::string_view form) const {
-  const auto at = std::lower_bound(forms_.begin(), forms_.end(), form,
-                                   [](const IndexedForm& f, std::string_view text) { return f.text < text; });
-  return at != forms_.end() && at->text == form ? &*at : nullptr;
+std::uint32_t WordIndex::number(std::size_t k) const {
+  std::uint32_t value;
+  std::memcpy(&value, bytes_.data() + 4 * k, 4);
+  return value;
+}
+
+std::string_view WordIndex::letters(std::uint32_t at, std::uint32_t size) const {
+  return bytes_.substr(4 * (poolStart() + number(kPoolSize)) + at, size);
+}
+
+IndexedWord WordIndex::word(std::uint32_t w) const {
+  const std::uint32_t flags = wordField(w, kWordFlags);
+  return {std::string(letters(wordField(w, kStemAt), wordField(w, kStemSize))), bool(flags & 1), bool(flags & 2)};
+}
+
+IndexedForm WordIndex::form(std::uint32_t f) const {
+  IndexedForm form{std::string(formText(f)), std::vector<VerseKey>(formField(f, kVerseCount)),
+                   std::vector<FormOwner>(formField(f, kOwnerCount))};
+  std::memcpy(form.verses.data(), bytes_.data() + 4 * (poolStart() + formField(f, kVersesAt)), 4 * form.verses.size());
+  for (std::uint32_t k = 0; k < form.owners.size(); ++k)
+    form.owners[k] = {pooled(formField(f, kOwnersAt) + 2 * k), pooled(formField(f, kOwnersAt) + 2 * k + 1)};
+  return form;
+}
+
+std::optional<std::uint32_t> WordIndex::find(std::string_view text) const {
+  std::uint32_t low = 0, high = formCount();
+  while (low < high) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    if (formText(middle) < text)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low < formCount() && formText(low) == text ? std::optional(low) : std::nullopt;
 }
 
 std::vector<std::uint32_t> WordIndex::wordsWithStem(std::string_view lowerStem) const {
   std::vector<std::uint32_t> found;
-  for (std::uint32_t w = 0; w < words_.size(); ++w)
-    if (words_[w].stem.size() == lowerStem.size() && lowercased(words_[w].stem) == lowerStem) found.push_back(w);
+  for (std::uint32_t w = 0; w < wordCount(); ++w) {
+    const std::string_view stem = letters(wordField(w, kStemAt), wordField(w, kStemSize));
+    if (stem.size() == lowerStem.size() && lowercased(stem) == lowerStem) found.push_back(w);
+  }
   return found;
 }
+
+std::vector<std::uint32_t> WordIndex::formsOf(std::uint32_t w) const {
+  std::vector<std::uint32_t> forms(wordField(w, kFormsCount));
+  for (std::uint32_t k = 0; k < forms.size(); ++k) forms[k] = pooled(wordField(w, kFormsAt) + k);
+  return forms;
+}
+
+std::size_t WordIndex::ownVerses(std::uint32_t w) const { return wordField(w, kOwnVerses); }
 
 std::vector<std::uint32_t> WordIndex::formsFoldedAs(std::string_view foldedForm) const {
   std::vector<std::uint32_t> found;
   std::string buffer;
-  for (std::uint32_t f = 0; f < forms_.size(); ++f)
-    if (foldInto(forms_[f].text, buffer) == foldedForm) found.push_back(f);
+  for (std::uint32_t f = 0; f < formCount(); ++f)
+    if (foldInto(formText(f), buffer) == foldedForm) found.push_back(f);
   return found;
 }
 
-std::string WordIndex::serialized() const {
-  std::string out = "words " + std::to_string(words_.size()) + "\n";
-  for (const IndexedWord& word : words_)
-    out.append(std::to_string(int(word.properName) | int(word.auxiliary) << 1)).append("\t").append(word.stem).append("\n");
-  out.append("forms " + std::to_string(forms_.size()) + "\n");
-  for (const IndexedForm& form : forms_) {
-    out.append(form.text).append("\t");
-    for (std::size_t k = 0; k < form.owners.size(); ++k)
-      out.append(k ? "," : "").append(std::to_string(form.owners[k].word)).append(".").append(
-          std::to_string(form.owners[k].kept));
-    out.append("\t");
-    VerseKey previous = 0;
-    for (std::size_t k = 0; k < form.verses.size(); ++k) {  // each the step from the one before
-      out.append(k ? "," : "").append(std::to_string(form.verses[k] - previous));
-      previous = form.verses[k];
-    }
-    out.append("\n");
-  }
-  out.append("running " + std::to_string(running_.all) + "\n");
-  out.append("owned " + std::to_string(running_.withOwners) + "\n");
-  return out;
+RunningWords WordIndex::running() const {
+  return {std::size_t(std::uint64_t(number(kRunningHigh)) << 32 | number(kRunningLow)),
+          std::size_t(std::uint64_t(number(kOwnedHigh)) << 32 | number(kOwnedLow))};
 }
 
-std::optional<WordIndex> WordIndex::fromSerialized(std::string_view bytes) {
-  Reader in(bytes);
-  const auto wordCount = section(in.line(), "words");
-  if (!wordCount || *wordCount > bytes.size()) return std::nullopt;
-  std::vector<IndexedWord> words;
-  words.reserve(*wordCount);
-  for (std::size_t k = 0; k < *wordCount; ++k) {
-    const auto line = in.line();
-    if (!line || line->size() < 3 || (*line)[1] != '\t' || (*line)[0] < '0' || (*line)[0] > '3') return std::nullopt;
-    const int flags = (*line)[0] - '0';
-    words.push_back({std::string(line->substr(2)), bool(flags & 1), bool(flags & 2)});
-    if (words.back().stem.empty()) return std::nullopt;
+std::optional<WordIndex> WordIndex::checked(WordIndex index) {
+  return index.sound() ? std::optional(std::move(index)) : std::nullopt;
+}
+
+std::optional<WordIndex> WordIndex::fromSerialized(std::string bytes) {
+  const auto held = std::make_shared<const std::string>(std::move(bytes));
+  return checked(WordIndex(held, *held));
+}
+
+std::optional<WordIndex> WordIndex::fromKeptFile(MappedKeptFile file, std::size_t skipped) {
+  const auto held = std::make_shared<const MappedKeptFile>(std::move(file));
+  if (skipped > held->bytes().size()) return std::nullopt;
+  return checked(WordIndex(held, held->bytes().substr(skipped)));
+}
+
+// Every row and list within the block, every form a word of small letters in
+// order, every owner a word, every list of verses ascending within the
+// catalogue: what the lookups take for granted, checked once.
+bool WordIndex::sound() const {
+  if (bytes_.size() < 4 * kHeadSize) return false;
+  const std::uint64_t numberCount =
+      std::uint64_t(kHeadSize) + std::uint64_t(wordCount()) * kWordFields + std::uint64_t(formCount()) * kFormFields +
+      number(kPoolSize);
+  if (bytes_.size() != 4 * numberCount + number(kLetterCount)) return false;
+  const std::uint64_t poolSize = number(kPoolSize), letterCount = number(kLetterCount);
+  const auto within = [](std::uint64_t at, std::uint64_t count, std::uint64_t size) { return at + count <= size; };
+  for (std::uint32_t w = 0; w < wordCount(); ++w) {
+    if (wordField(w, kStemSize) == 0 || !within(wordField(w, kStemAt), wordField(w, kStemSize), letterCount) ||
+        wordField(w, kWordFlags) > 3 || !within(wordField(w, kFormsAt), wordField(w, kFormsCount), poolSize))
+      return false;
+    for (std::uint32_t k = 0; k < wordField(w, kFormsCount); ++k)
+      if (pooled(wordField(w, kFormsAt) + k) >= formCount()) return false;
   }
-  const auto formCount = section(in.line(), "forms");
-  if (!formCount || *formCount > bytes.size()) return std::nullopt;
-  std::vector<IndexedForm> forms;
-  forms.reserve(*formCount);
-  for (std::size_t k = 0; k < *formCount; ++k) {
-    const auto line = in.line();
-    if (!line) return std::nullopt;
-    const std::vector<std::string_view> fields = parts(*line, '\t');
-    if (fields.size() != 3 || !isWordOfLetters(fields[0]) || (!forms.empty() && forms.back().text >= fields[0]))
-      return std::nullopt;
-    IndexedForm form{std::string(fields[0]), {}, {}};
-    for (const std::string_view owner : parts(fields[1], ',')) {
-      const std::size_t dot = owner.find('.');
-      const auto word = number<std::uint32_t>(owner.substr(0, dot));
-      const auto kept = dot == std::string_view::npos ? std::nullopt : number<std::uint32_t>(owner.substr(dot + 1));
-      if (!word || !kept || *word >= words.size()) return std::nullopt;
-      form.owners.push_back({*word, *kept});
+  std::string_view previous;
+  for (std::uint32_t f = 0; f < formCount(); ++f) {
+    const std::uint32_t owners = formField(f, kOwnerCount), verses = formField(f, kVerseCount);
+    if (!within(formField(f, kTextAt), formField(f, kTextSize), letterCount) ||
+        !within(formField(f, kOwnersAt), 2 * std::uint64_t(owners), poolSize) ||
+        !within(formField(f, kVersesAt), verses, poolSize) || verses == 0)
+      return false;
+    const std::string_view text = formText(f);
+    if (!isWordOfLetters(text) || (f > 0 && previous >= text)) return false;
+    previous = text;
+    for (std::uint32_t k = 0; k < owners; ++k)
+      if (pooled(formField(f, kOwnersAt) + 2 * k) >= wordCount()) return false;
+    VerseKey before = 0;
+    for (std::uint32_t k = 0; k < verses; ++k) {
+      const VerseKey verse = pooled(formField(f, kVersesAt) + k);
+      if ((k > 0 && verse <= before) || verseLinePlace(verse).row >= kBookCount) return false;
+      before = verse;
     }
-    // Each verse the step from the one before: read straight, for an index
-    // holds some 700,000 of them.
-    const std::string_view steps = fields[2];
-    form.verses.reserve(std::size_t(std::count(steps.begin(), steps.end(), ',')) + 1);
-    VerseKey previous = 0;
-    for (const char *p = steps.data(), *end = p + steps.size(); p < end; ++p) {
-      VerseKey delta = 0;
-      const auto [next, error] = std::from_chars(p, end, delta);
-      if (error != std::errc() || (next != end && *next != ',') || (!form.verses.empty() && delta == 0) ||
-          delta > ~VerseKey(0) - previous || verseLinePlace(previous + delta).row >= kBookCount)
-        return std::nullopt;
-      form.verses.push_back(previous += delta);
-      p = next;
-    }
-    if (form.verses.empty() || steps.ends_with(',')) return std::nullopt;
-    forms.push_back(std::move(form));
   }
-  const auto running = section(in.line(), "running");
-  const auto owned = section(in.line(), "owned");
-  if (!running || !owned || !in.atEnd()) return std::nullopt;
-  return WordIndex(std::move(words), std::move(forms), {*running, *owned});
+  return true;
 }
 
 WordIndex makeWordIndex(const fs::path& library, const HunspellDictionary& dictionary,
@@ -277,7 +307,7 @@ WordIndex makeWordIndex(const fs::path& library, const HunspellDictionary& dicti
     forms.push_back(std::move(form));
   }
   if (progress) progress(100);
-  return WordIndex(std::move(words), std::move(forms), {runningWords, runningWithOwners});
+  return WordIndex(words, forms, {runningWords, runningWithOwners});
 }
 
 }  // namespace biblija

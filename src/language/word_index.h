@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,39 +59,66 @@ struct RunningWords {
   std::size_t withOwners = 0;
 };
 
+// The index as one block of numbers and letters, kept on disk as it is and
+// read back in one go, checked whole but unpacked only where a search looks:
+// a search asks for a handful of its 35,000 forms.
 class WordIndex {
  public:
-  WordIndex(std::vector<IndexedWord> words, std::vector<IndexedForm> forms, RunningWords running);
+  // Packs the words and the forms (sorted by text, owners naming words by
+  // their place in words).
+  WordIndex(const std::vector<IndexedWord>& words, const std::vector<IndexedForm>& forms, RunningWords running);
 
-  const std::vector<IndexedWord>& words() const { return words_; }
-  const std::vector<IndexedForm>& forms() const { return forms_; }  // sorted by text
-  const IndexedForm* find(std::string_view form) const;
+  std::uint32_t wordCount() const { return number(kWordCount); }
+  std::uint32_t formCount() const { return number(kFormCount); }
+  IndexedWord word(std::uint32_t w) const;
+  IndexedForm form(std::uint32_t f) const;
+  std::optional<std::uint32_t> find(std::string_view form) const;  // its place, by text
   // The words whose stem, in small letters, is this.
   std::vector<std::uint32_t> wordsWithStem(std::string_view lowerStem) const;
-  // The forms (their places in forms()) that belong to a word.
-  const std::vector<std::uint32_t>& formsOf(std::uint32_t word) const { return formsOfWord_[word]; }
+  // The forms (their places) that belong to a word.
+  std::vector<std::uint32_t> formsOf(std::uint32_t word) const;
   // The verses of the forms that belong to a word alone (names aside),
   // counted form by form: how often the text holds the word where no other
   // word could stand.
-  std::size_t ownVerses(std::uint32_t word) const { return ownVerses_[word]; }
+  std::size_t ownVerses(std::uint32_t word) const;
   // The forms whose loose fold is this.
   std::vector<std::uint32_t> formsFoldedAs(std::string_view folded) const;
   // The last two go through every form or word: a search asks them once a
-  // typed word, and a search that does not leaves them unmade.
+  // typed word.
 
-  const RunningWords& running() const { return running_; }
+  RunningWords running() const;
 
-  std::string serialized() const;
+  std::string_view serialized() const { return bytes_; }
   // nullopt for bytes that are not a whole, sound index.
-  static std::optional<WordIndex> fromSerialized(std::string_view bytes);
-  bool operator==(const WordIndex& other) const { return words_ == other.words_ && forms_ == other.forms_; }
+  static std::optional<WordIndex> fromSerialized(std::string bytes);
+  // The same, read in place from a kept file after its first `skipped` bytes.
+  static std::optional<WordIndex> fromKeptFile(MappedKeptFile file, std::size_t skipped);
+  bool operator==(const WordIndex& other) const { return bytes_ == other.bytes_; }
 
  private:
-  std::vector<IndexedWord> words_;
-  std::vector<IndexedForm> forms_;
-  RunningWords running_;
-  std::vector<std::vector<std::uint32_t>> formsOfWord_;
-  std::vector<std::size_t> ownVerses_;
+  // The block: numbers (32 bits, little-endian) first, then the letters.
+  // Numbers 0-7 are the head; then a row of kWordFields per word, a row of
+  // kFormFields per form, and the pool of lists the rows point into.
+  enum Head : std::uint32_t { kWordCount, kFormCount, kRunningLow, kRunningHigh, kOwnedLow, kOwnedHigh, kPoolSize, kLetterCount, kHeadSize };
+  enum WordField : std::uint32_t { kStemAt, kStemSize, kWordFlags, kFormsAt, kFormsCount, kOwnVerses, kWordFields };
+  enum FormField : std::uint32_t { kTextAt, kTextSize, kOwnersAt, kOwnerCount, kVersesAt, kVerseCount, kFormFields };
+
+  // Keeps holder, which holds the bytes, alive with the index.
+  WordIndex(std::shared_ptr<const void> holder, std::string_view bytes) : holder_(std::move(holder)), bytes_(bytes) {}
+  static std::optional<WordIndex> checked(WordIndex index);
+  std::uint32_t number(std::size_t k) const;
+  std::uint32_t wordField(std::uint32_t w, WordField field) const { return number(kHeadSize + w * kWordFields + field); }
+  std::uint32_t formField(std::uint32_t f, FormField field) const {
+    return number(kHeadSize + wordCount() * kWordFields + f * kFormFields + field);
+  }
+  std::size_t poolStart() const { return kHeadSize + std::size_t(wordCount()) * kWordFields + std::size_t(formCount()) * kFormFields; }
+  std::uint32_t pooled(std::uint32_t k) const { return number(poolStart() + k); }
+  std::string_view letters(std::uint32_t at, std::uint32_t size) const;
+  std::string_view formText(std::uint32_t f) const { return letters(formField(f, kTextAt), formField(f, kTextSize)); }
+  bool sound() const;
+
+  std::shared_ptr<const void> holder_;
+  std::string_view bytes_;
 };
 
 // Makes the index of a library with the dictionary; progress gets the

@@ -11,22 +11,23 @@ namespace fs = std::filesystem;
 namespace biblija {
 namespace {
 
-constexpr std::string_view kHeader = "versokalmin-word-index 1";
+constexpr std::string_view kHeader = "versokalmin-word-index 2";
 constexpr std::string_view kFolder = "word-index";
-// A whole Bible's index takes about 4 MB.
+// A whole Bible's index takes about 5 MB.
 constexpr std::size_t kMaxIndexSize = std::size_t(32) << 20;
 
-std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint) {
-  const std::optional<std::string> kept = readKeptFile(file, kMaxIndexSize);
+std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint, IndexHolding holding) {
+  std::optional<MappedKeptFile> kept = MappedKeptFile::map(file, kMaxIndexSize);
   const std::string header = std::string(kHeader) + " " + fingerprint + "\n";
-  if (!kept || !kept->starts_with(header)) return std::nullopt;
-  return WordIndex::fromSerialized(std::string_view(*kept).substr(header.size()));
+  if (!kept || !kept->bytes().starts_with(header)) return std::nullopt;
+  if (holding == IndexHolding::Copied) return WordIndex::fromSerialized(std::string(kept->bytes().substr(header.size())));
+  return WordIndex::fromKeptFile(std::move(*kept), header.size());
 }
 
 }  // namespace
 
 WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& settingsFolder,
-                            const std::function<void(int)>& progress) {
+                            const std::function<void(int)>& progress, IndexHolding holding) {
   WordIndexLoad load;
   const std::optional<DictionaryFiles> dictionary = findSerbianDictionary();
   if (!dictionary) {
@@ -37,11 +38,11 @@ WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& setti
     const std::string fingerprint = libraryFingerprint(libraryFolder, {dictionary->aff, dictionary->dic},
                                                        std::string(kHeader) + spellingRulesText() + formsTableText());
     const fs::path file = keptFile(settingsFolder, kFolder, libraryFolder);
-    std::optional<WordIndex> index = readIndex(file, fingerprint);
+    std::optional<WordIndex> index = readIndex(file, fingerprint, holding);
     if (!index) {
       const HunspellDictionary serbian(dictionary->aff, dictionary->dic);
       index = makeWordIndex(libraryFolder, serbian, progress);
-      writeKeptFile(file, std::string(kHeader) + " " + fingerprint + "\n" + index->serialized());
+      writeKeptFile(file, std::string(kHeader).append(" ").append(fingerprint).append("\n").append(index->serialized()));
       load.made = true;
     }
     load.status = WordIndexLoad::Status::Ready;

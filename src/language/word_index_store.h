@@ -28,7 +28,13 @@ struct WordIndexLoad {
 // was made there for the same pages, dictionary, rules and table, else made
 // (progress gets the percent done) and kept there. A kept file that is stale,
 // damaged, too large or no regular file is never read as an index.
+// How a kept index is held: a holder that keeps it long (the window) takes a
+// copy, which nothing done to the kept file later can reach; one that keeps
+// it for a search (a command) reads the file in place, mapped, and spares the
+// copy.
+enum class IndexHolding { Copied, Mapped };
 WordIndexLoad loadWordIndex(const std::filesystem::path& libraryFolder, const std::filesystem::path& settingsFolder,
-                            const std::function<void(int percent)>& progress = {});
+                            const std::function<void(int percent)>& progress = {},
+                            IndexHolding holding = IndexHolding::Copied);
 
 }  // namespace biblija

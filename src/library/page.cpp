@@ -107,6 +107,11 @@ std::string_view readFileIn(const OpenFolder& folder, const std::string& name, s
   return readRegularFile({folder.fd_, name.c_str(), &folder.path_}, buffer, kMaxPageSize, true);
 }
 
+bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status) {
+  if (folder.fd_ < 0) return ::stat((folder.path_ / name).c_str(), &status) == 0;
+  return ::fstatat(folder.fd_, name.c_str(), &status, 0) == 0;
+}
+
 std::string_view readWholeFile(const std::filesystem::path& file, std::string& buffer, std::size_t maxSize) {
   return readRegularFile({AT_FDCWD, file.c_str(), nullptr}, buffer, maxSize, false);
 }

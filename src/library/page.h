@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <sys/stat.h>
 
 namespace biblija {
 
@@ -46,12 +47,16 @@ class OpenFolder {
 
  private:
   friend std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+  friend bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status);
   std::filesystem::path path_;
   int fd_;
 };
 
 // Reads the page `name` of folder as readFile reads folder.path() / name.
 std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+
+// stat(2) of folder.path() / name, looked up from the open folder.
+bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status);
 
 // Reads a regular file whole, as readFile does but without ending at a NUL;
 // more than maxSize bytes are an error.

@@ -81,10 +81,10 @@ std::vector<VerseKey> versesOf(const FormsField& field, const WordIndex& index) 
   for (std::size_t k = 0; k < field.words.size(); ++k) {
     std::vector<VerseKey> ofWord;
     for (const std::string& form : field.words[k])
-      if (const IndexedForm* found = index.find(form)) {
+      if (const auto found = index.find(form)) {
+        const std::vector<VerseKey> verses = index.form(*found).verses;
         std::vector<VerseKey> merged;
-        std::set_union(ofWord.begin(), ofWord.end(), found->verses.begin(), found->verses.end(),
-                       std::back_inserter(merged));
+        std::set_union(ofWord.begin(), ofWord.end(), verses.begin(), verses.end(), std::back_inserter(merged));
         ofWord = std::move(merged);
       }
     if (k == 0) {

@@ -111,6 +111,20 @@ TEST_F(RealTextForms, EveryFormOfAWordFindsFarMoreThanTheWordAlone) {
   EXPECT_EQ(total({"--must", "srce", "--forms", "--loose"}), everyForm);
 }
 
+// With no word, the share of the text's words that are forms of some word.
+TEST_F(RealTextForms, TellsHowManyOfTheTextsWordsAreFormsOfAWord) {
+  const ProcessResult summary = runBiblija({"forms", "--library", library()});
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  const std::vector<std::string> lines = linesOf(summary.out);
+  ASSERT_EQ(lines.size(), 2u) << summary.out;
+  ASSERT_TRUE(lines[0].starts_with("Words\t") && lines[1].starts_with("Forms of a word\t")) << summary.out;
+  const double words = std::stod(lines[0].substr(lines[0].find('\t') + 1));
+  const double forms = std::stod(lines[1].substr(lines[1].find('\t') + 1));
+  EXPECT_GT(words, 550000);  // the running words of a whole Bible
+  EXPECT_GT(forms / words, 0.6);  // function words (и, да, не, се) belong to no other word
+  EXPECT_LE(forms, words);
+}
+
 TEST_F(RealTextForms, AFormsSearchStaysUnder64MegabytesOfMemory) {
   ASSERT_EQ(total({"--must", "срце", "--forms"}) > 0, true);  // the index is made
   const ProcessResult limited = runBiblijaWithMemoryLimit(
@@ -124,7 +138,6 @@ TEST(SearchForms, OptionsAreReadAndSaid) {
   const ProcessResult formsHelp = runBiblija({"forms", "--help"});
   EXPECT_EQ(formsHelp.status, 0);
   EXPECT_NE(formsHelp.out.find("--auxiliaries"), std::string::npos);
-  EXPECT_EQ(runBiblija({"forms", "--library", "x"}).status, 2);
   EXPECT_EQ(runBiblija({"forms", "срце"}).status, 2);
   EXPECT_EQ(runBiblija({"forms", "--library", "x", "--nonsense", "срце"}).status, 2);
 }

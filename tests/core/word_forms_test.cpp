@@ -184,8 +184,8 @@ TEST_F(WordForms, TheIndexIsMadeAnewAfterAPageChanges) {
   writePage({"Срце и срцем."});  // rewritten in place
   const WordIndexLoad again = load();
   EXPECT_TRUE(again.made);
-  ASSERT_NE(again.index->find(cp("срцем")), nullptr);
-  EXPECT_EQ(again.index->find(cp("вода")), nullptr);
+  ASSERT_TRUE(again.index->find(cp("срцем")));
+  EXPECT_FALSE(again.index->find(cp("вода")));
   dir.write("Biblija/01_1MO/011MO002.htm", chapterPage({verseLine(1, "Вода.")}));
   EXPECT_TRUE(load().made);
   EXPECT_FALSE(load().made);
@@ -204,18 +204,48 @@ TEST_F(WordForms, ADamagedOrNonRegularIndexIsMadeAnew) {
     EXPECT_TRUE(again.made);
     EXPECT_EQ(*again.index, *made);
   };
-  damaged(whole.substr(0, whole.size() / 2));                              // cut short
-  damaged(std::string(whole).replace(whole.find("\t"), 1, " "));           // a field run together
-  damaged(whole + "extra\n");                                              // more than an index
-  std::string outOfRange = whole;
-  outOfRange.replace(outOfRange.find("0.", outOfRange.find("forms ")), 2, "99999.");
-  damaged(outOfRange);  // an owner no word
+  damaged(whole.substr(0, whole.size() / 2));                   // cut short
+  damaged(whole + "extra");                                     // more than an index
+  damaged(std::string(whole).replace(whole.size() - 1, 1, "1"));  // a form's letter no letter
   // A FIFO in its place neither holds the search nor is trusted.
   fs::remove(kept);
   ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0);
   const WordIndexLoad overFifo = load();
   EXPECT_TRUE(overFifo.made);
   EXPECT_TRUE(fs::is_regular_file(kept));
+}
+
+// Any number or letter of a kept index changed: the index is refused, or
+// every lookup in it stays within it (the sanitized build sees a read past it).
+TEST_F(WordForms, AnIndexChangedAnywhereIsRefusedOrReadWithinItself) {
+  const std::string whole(load().index->serialized());
+  int refused = 0;
+  for (std::size_t at = 0; at < whole.size(); ++at)
+    for (const char damage : {'\x01', '\x80', '\xFF'}) {
+      std::string bytes = whole;
+      bytes[at] = char(bytes[at] ^ damage);
+      const std::optional<WordIndex> index = WordIndex::fromSerialized(bytes);
+      if (!index) {
+        ++refused;
+        continue;
+      }
+      for (std::uint32_t w = 0; w < index->wordCount(); ++w)
+        for (const std::uint32_t f : index->formsOf(w)) index->find(index->form(f).text);
+      for (std::uint32_t f = 0; f < index->formCount(); ++f)
+        for (const FormOwner& owner : index->form(f).owners) index->word(owner.word);
+      formsOfWord(*index, cp("срце"), true, {});
+    }
+  EXPECT_GT(refused, 0);
+}
+
+// The window keeps its index while another program may cut the kept file
+// short in place; read in place, the next lookup would end the process.
+TEST_F(WordForms, AnIndexHeldLongOutlivesItsKeptFileCutShort) {
+  ASSERT_TRUE(load().made);
+  const std::shared_ptr<const WordIndex> held = load().index;
+  fs::resize_file(keptIndex(), 0);
+  for (std::uint32_t f = 0; f < held->formCount(); ++f) EXPECT_FALSE(held->form(f).verses.empty());
+  EXPECT_TRUE(held->find(cp("срцем")));
 }
 
 TEST_F(WordForms, WithoutTheDictionaryThereIsNoIndex) {
