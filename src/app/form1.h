@@ -8,7 +8,9 @@
 
 #include <QMainWindow>
 
+#include "app/left_out_forms.h"
 #include "app/window_pronunciation_bridge.h"
+#include "app/window_word_index.h"
 #include "search/search_session.h"
 #include "selection/result_file_saver.h"
 
@@ -65,6 +67,7 @@ class TForm1 : public QMainWindow {
   QMenu* Biblije1;               // the Bibles on the shelf, in the "Program" menu
   QMenu* Uporedo1;               // the second Bible beside the reader's, in "Prikaz" and the reader's menu
   QAction* SlobodnaPretraga1;    // the loose search in the "Program" menu, one with Panel1->CheckBox1
+  QAction* SviOblici1;           // the forms search in the "Program" menu, one with Panel1->CheckBox2
   biblija::ViewCommands* Prikaz1;  // the "Prikaz" menu: text size, chapters, printing
   biblija::ReferenceBar* ReferenceBar1;  // the reference field that Ctrl+L opens
 
@@ -82,6 +85,10 @@ class TForm1 : public QMainWindow {
   void Button8Click();
   // The loose search switched on or off, by the check box or the menu item.
   void CheckBox1Click(bool loose);
+  // The forms search switched on or off, by the check box or the menu item.
+  void CheckBox2Click(bool forms);
+  // Opens the forms window of the last forms search; its choice searches again.
+  void FormsButtonClick();
 
   // The library manager, which builds a new library in the program folder.
   void Biblioteka1Click();
@@ -172,6 +179,14 @@ class TForm1 : public QMainWindow {
   // verses the loose search finds, when it finds any.
   void suggestLooseSearch(const std::filesystem::path& library);
   bool ListBox1KeyPress(const QKeyEvent& key);
+  // The parts of a query made from the library and the reader's choices:
+  // the loose rule's bridge, the forms search's index and left-out forms.
+  void completeQuery(biblija::Query& query, const std::filesystem::path& library);
+  // A forms search waits while the library's word index is read or made.
+  void waitForWordIndex(const std::filesystem::path& library);
+  void bindFormsSearch();
+  // Another library is in place: its own index is read or made for the next forms search.
+  void forgetWordIndex();
 
   // Where each command is bound: menu items, tool buttons, context menus.
   void bindMainMenu();
@@ -206,6 +221,9 @@ class TForm1 : public QMainWindow {
   QString ShownLibrary;  // where "Biblija" led when the title last named its Bible
   biblija::SearchSession Session;
   biblija::WindowPronunciationBridge Pronunciations;
+  biblija::WindowWordIndex WordIndexes;
+  biblija::LeftOutForms LeftOut;
+  bool SearchWaitsForIndex = false;  // runs once the index is at hand
   biblija::ResultFileSaver SaveDialog1;  // remembers the file last chosen
   std::shared_ptr<biblija::notes::NotesStore> Notes;
   biblija::VerseNotesOverlay* NotesOverlay = nullptr;

@@ -10,10 +10,10 @@
 
 #include "app/flat_image_button.h"
 #include "app/info_panel.h"
-#include "app/loose_search_setting.h"
 #include "app/main_menu.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "app/search_panel.h"
 #include "app/tool_bar.h"
 #include "app/view_commands.h"
@@ -48,6 +48,15 @@ QMenu* addMenu(QMenuBar& bar, const char* name, const char* caption) {
   return menu;
 }
 
+// A checkable item before the menu's last one.
+QAction* insertSwitch(QMenu& menu, const char* name, const char* caption) {
+  auto* item = new QAction(QString::fromLatin1(caption), &menu);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setCheckable(true);
+  menu.insertAction(menu.actions().constLast(), item);
+  return item;
+}
+
 // Opens menu at a point of widget, on the context menu request of the widget.
 void giveContextMenu(QWidget& widget, QMenu* menu) {
   widget.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -68,10 +77,8 @@ void TForm1::bindMainMenu() {
                {"Informacije1", "Informacije", &TForm1::ToolButton8Click, Qt::Key_F4},
                {"Beleske2", "Beleske", &TForm1::ToolButton3Click, Qt::Key_F5},
                {"Izlaz1", "Izlaz", &TForm1::Izlaz1Click}});
-  SlobodnaPretraga1 = new QAction(QStringLiteral("Slobodna pretraga"), &program);
-  SlobodnaPretraga1->setObjectName(QStringLiteral("SlobodnaPretraga1"));
-  SlobodnaPretraga1->setCheckable(true);
-  program.insertAction(program.actions().constLast(), SlobodnaPretraga1);
+  SlobodnaPretraga1 = insertSwitch(program, "SlobodnaPretraga1", "Slobodna pretraga");
+  SviOblici1 = insertSwitch(program, "SviOblici1", "Svi oblici reci");
   auto* library = new QAction(QStringLiteral("Biblioteka..."), &program);
   library->setObjectName(QStringLiteral("Biblioteka1"));
   Biblije1 = new QMenu(QStringLiteral("Biblije"), &program);
@@ -167,6 +174,7 @@ void TForm1::bindControls() {
   SlobodnaPretraga1->setChecked(loose);
   connect(search.CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
   connect(SlobodnaPretraga1, &QAction::toggled, this, &TForm1::CheckBox1Click);
+  bindFormsSearch();
   search.ListBox1->installEventFilter(this);
   connect(search.ListBox1, &ResultListView::listDoubleClicked, this, &TForm1::ListBox1DblClick);
   // Ctrl+C and Ctrl+Insert copy as "Iskopiraj" does, every selected line with

@@ -126,6 +126,7 @@ void TForm1::showActiveBible() {
 }
 
 void TForm1::LibraryReplaced() {
+  forgetWordIndex();
   showActiveBible();
   showSecondBible();
   Session.markCriteriaChanged();

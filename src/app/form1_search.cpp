@@ -6,11 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/loose_search_setting.h"
 #include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/reader_panel.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "app/search_panel.h"
 #include "app/window_search_sink.h"
 #include "controls/TmyLabel3d.h"
@@ -36,15 +36,22 @@ class UnshownHits : public SearchSink {
 
 void TForm1::Button1Click() {
   Query query = Panel1->query();
-  WindowSearchSink sink = Panel1->searchSink();
   const std::filesystem::path library = libraryOfRun(ProgramFolder);
-  if (query.loose && !query.allEmpty()) query.bridge = Pronunciations.forLibrary(library);
+  SearchWaitsForIndex = false;  // this request takes the place of one waiting
+  if (query.forms && !query.allEmpty() && !WordIndexes.isReady(library)) {
+    waitForWordIndex(library);
+    return;
+  }
+  completeQuery(query, library);
+  WindowSearchSink sink = Panel1->searchSink();
   const SearchOutcome outcome =
       Session.request(library, Panel1->checkedBooks(), query, Panel1->ListBox1->charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
   sink.finish();
-  if (const QString notice = query.loose ? Pronunciations.takeNotice() : QString(); !notice.isEmpty())
-    Panel1->Label1->setCaption(notice);
+  Panel1->showFormsCount(query);
+  for (const QString& notice : {query.loose ? Pronunciations.takeNotice() : QString(),
+                                query.forms ? WordIndexes.takeNotice() : QString()})
+    if (!notice.isEmpty()) Panel1->Label1->setCaption(notice);
   Panel2->WebBrowser1->setMatchQuery(query);
   if (outcome.status != SearchOutcome::Status::Completed)
     showErrorMessage(this, QString::fromStdString(outcome.message));
@@ -54,7 +61,7 @@ void TForm1::Button1Click() {
 
 void TForm1::suggestLooseSearch(const std::filesystem::path& library) {
   Query loose = Panel1->query(true);
-  loose.bridge = Pronunciations.forLibrary(library);
+  completeQuery(loose, library);
   UnshownHits unshown;
   const SearchOutcome outcome =
       runSearch(library, Panel1->checkedBooks(), loose, Panel1->ListBox1->charactersPerLine(), unshown);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/flat_image_button.h"
 #include "app/result_list_view.h"
@@ -25,6 +26,7 @@ constexpr int kProgressBarHeight = 10;
 constexpr int kListLeft = 24, kListTop = 136, kListRightGap = 263, kListBottomGap = 28;
 constexpr int kBooksWidth = 220, kBooksTop = 136, kBooksRightGap = 20, kBooksBottomGap = 48;
 constexpr int kStatusWidth = 217, kStatusHeight = 15, kStatusRightGap = 23, kStatusBottomGap = 27;
+constexpr int kFormsCountHeight = 15;  // in the strip between the list and the bar
 
 QLabel* columnLabel(const char* name, const QString& text, QPoint at, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -33,6 +35,16 @@ QLabel* columnLabel(const char* name, const QString& text, QPoint at, QWidget* p
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(QRect(at, QSize(label->fontMetrics().horizontalAdvance(text), 15)));
   return label;
+}
+
+QCheckBox* searchChoice(const char* name, const QString& caption, QPoint at, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setFont(arialFont(12));
+  box->setFocusPolicy(Qt::ClickFocus);  // the Tab key goes from field to field as before
+  box->adjustSize();
+  box->move(at);
+  return box;
 }
 
 QLineEdit* queryField(const char* name, QPoint at, QWidget* parent) {
@@ -122,12 +134,21 @@ SearchPanel::SearchPanel(QWidget* parent) : BevelPanel(true, parent) {
                                {696, 72, 41, 49}, QStringLiteral("Obrisi reci"), this);
 
   // Below the first column of fields, in the free strip above the result list.
-  CheckBox1 = new QCheckBox(QStringLiteral("Слободна претрага: велика/мала слова, ћирилица/латиница, квачице, екавски/ијекавски"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setFont(arialFont(12));
-  CheckBox1->setFocusPolicy(Qt::ClickFocus);  // the Tab key goes from field to field as before
-  CheckBox1->adjustSize();
-  CheckBox1->move(46, 108);
+  CheckBox1 = searchChoice("CheckBox1",
+                           QStringLiteral("Слободна претрага: велика/мала слова, ћирилица/латиница, квачице, "
+                                          "екавски/ијекавски"),
+                           {46, 108}, this);
+  // The loose search's caption fills its strip: this one takes the free strip above the first column.
+  CheckBox2 = searchChoice("CheckBox2", QStringLiteral("Сви облици речи"), {46, 7}, this);
+
+  FormsButton = new QPushButton(this);
+  FormsButton->setObjectName(QStringLiteral("FormsButton"));
+  FormsButton->setFont(arialFont(12));
+  FormsButton->setFlat(true);
+  FormsButton->setCursor(Qt::PointingHandCursor);
+  FormsButton->setFocusPolicy(Qt::NoFocus);
+  FormsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #2020a0; text-decoration: underline; }"));
+  FormsButton->hide();
 
   ListBox1Lines = new ResultModel(this);
   ListBox1 = new ResultListView(this);
@@ -159,6 +180,27 @@ void SearchPanel::layOut() {
   CheckListBox1->cutHeightToWholeRows();
 
   Label1->move(w - kStatusRightGap - kStatusWidth, h - kStatusBottomGap - kStatusHeight);
+  FormsButton->move(kListLeft, h - kListBottomGap + 1);
+}
+
+std::vector<ShownField> SearchPanel::fieldsOfForms(const Query& query) const {
+  const std::pair<const QLabel*, const std::string*> fields[] = {
+      {Label4, &query.edit3}, {Label4, &query.edit31}, {Label2, &query.edit1},
+      {Label2, &query.edit2}, {Label5, &query.edit4},  {Label5, &query.edit41}};
+  std::vector<ShownField> shown;
+  for (const auto& [column, text] : fields) shown.push_back({column->text(), wordsOfField(*text, query)});
+  return shown;
+}
+
+void SearchPanel::showFormsCount(const Query& query) {
+  int forms = 0;
+  if (query.forms && query.wordIndex)
+    for (const ShownField& field : fieldsOfForms(query))
+      for (const FieldWord& word : field.words)
+        forms += int(std::count_if(word.forms.begin(), word.forms.end(), [](const FoundForm& f) { return f.included; }));
+  FormsButton->setText(QStringLiteral("Облици: %1").arg(forms));
+  FormsButton->resize(FormsButton->fontMetrics().horizontalAdvance(FormsButton->text()) + 8, kFormsCountHeight);
+  FormsButton->setVisible(query.forms && query.wordIndex);
 }
 
 Query SearchPanel::query() const { return query(CheckBox1->isChecked()); }
@@ -171,7 +213,8 @@ Query SearchPanel::query(bool loose) const {
                .edit4 = bytes(Edit4),
                .edit31 = bytes(Edit31),
                .edit41 = bytes(Edit41),
-               .loose = loose};
+               .loose = loose,
+               .forms = CheckBox2->isChecked()};
 }
 
 BookChecks SearchPanel::checkedBooks() const { return CheckListBox1->checks(); }

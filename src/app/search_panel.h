@@ -1,9 +1,11 @@
 #pragma once
 // The search panel Panel1: the six query fields under their column labels,
 // the search and clear picture buttons, the loose search check box below the
-// fields, the result list, the book check list, the status label and the
-// progress bar over a tiled background picture.
+// fields and the forms search's above them, the result list, the book check
+// list, the status label, the forms searched under the list and the progress
+// bar over a tiled background picture.
 #include "app/bevel_panel.h"
+#include "app/forms_dialog.h"
 #include "app/window_search_sink.h"
 #include "library/catalogue.h"
 #include "search/query.h"
@@ -11,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TALProgressBar;
 class TmyLabel3d;
 
@@ -43,18 +46,26 @@ class SearchPanel : public BevelPanel {
   FlatImageButton* SpeedButton1;
   FlatImageButton* SpeedButton2;
   QCheckBox* CheckBox1;  // the loose search
+  QCheckBox* CheckBox2;  // every form of each word
+  QPushButton* FormsButton;  // "Облици: N" after a forms search, opens the forms window
   ResultModel* ListBox1Lines;
   ResultListView* ListBox1;
   CheckListBox* CheckListBox1;
 
-  // The query the six fields and the loose search check box make.
+  // The query the six fields and the two check boxes make.
   Query query() const;
-  // The same fields under the loose rule or the exact one, whatever the check box says.
+  // The same fields under the loose rule or the exact one, whatever the loose check box says.
   Query query(bool loose) const;
   // The books checked in the book list.
   BookChecks checkedBooks() const;
   // A sink that shows one search run in the panel's list, bar, label and book list.
   WindowSearchSink searchSink();
+  // Each field of a forms query under its column's caption, with its words
+  // and their forms, in the order the fields are compared.
+  std::vector<ShownField> fieldsOfForms(const Query& query) const;
+  // After a search: how many forms a forms search looked for in the word
+  // index, as a button that opens the forms window; nothing after another.
+  void showFormsCount(const Query& query);
 
   // Places the controls that follow the panel's right and bottom edges. The
   // window calls it for hidden panels too, which get no resize event.

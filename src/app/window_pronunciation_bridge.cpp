@@ -1,16 +1,12 @@
 #include "app/window_pronunciation_bridge.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "controls/program_settings.h"
 #include "language/pronunciation_store.h"
 
 namespace biblija {
 
 std::shared_ptr<const PronunciationBridge> WindowPronunciationBridge::forLibrary(const std::filesystem::path& library) {
-  const QString settingsFolder = QFileInfo(programSettingsFile()).absolutePath();
-  BridgeLoad load = loadPronunciationBridge(library, QFile::encodeName(settingsFolder).toStdString());
+  BridgeLoad load = loadPronunciationBridge(library, programSettingsFolder());
   notice_.clear();
   if (load.status == BridgeLoad::Status::NoDictionary)
     notice_ = QStringLiteral("Нема речника hunspell-sr за екавицу.");

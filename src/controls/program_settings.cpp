@@ -1,6 +1,7 @@
 #include "controls/program_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -11,6 +12,10 @@ namespace biblija {
 QString programSettingsFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/Versokalmin/Versokalmin Biblije.conf");
+}
+
+std::filesystem::path programSettingsFolder() {
+  return QFile::encodeName(QFileInfo(programSettingsFile()).absolutePath()).toStdString();
 }
 
 QString programSettingsProblem() {

@@ -5,12 +5,17 @@
 // blocking read: a FIFO there would stop the program before its window
 // shows, and a device could be read for ever. Such a file is never opened;
 // the program goes on with its defaults and keeps nothing.
+#include <filesystem>
+
 #include <QString>
 #include <QVariant>
 
 namespace biblija {
 
 QString programSettingsFile();
+// The folder of that file, where what the program makes from a library is
+// kept too.
+std::filesystem::path programSettingsFolder();
 
 // Empty when the settings file can be used (a regular file, or none yet);
 // otherwise a message saying why not, in Serbian Latin.

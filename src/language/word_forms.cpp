@@ -38,7 +38,7 @@ class Resolution {
     }
     std::vector<FoundForm> found;
     for (const std::uint32_t f : all) found.push_back(described(f));
-    if (!typedText_.empty()) found.push_back({typedText_, 0, {}, true});
+    if (!typedText_.empty()) found.push_back({typedText_, 0, {}, !leftOut(typedText_)});
     std::stable_sort(found.begin(), found.end(), [](const FoundForm& a, const FoundForm& b) {
       return a.included != b.included ? a.included : a.verses > b.verses;
     });
@@ -58,6 +58,9 @@ class Resolution {
     for (const FormOwner& o : form.owners)
       if (usable(o.word, leadTo)) owners.push_back(o);
     return owners;
+  }
+  bool leftOut(const std::string& form) const {
+    return std::find(options_.leftOut.begin(), options_.leftOut.end(), form) != options_.leftOut.end();
   }
   static std::uint32_t mostKept(const std::vector<FormOwner>& owners) {
     std::uint32_t most = 0;
@@ -80,6 +83,7 @@ class Resolution {
     }
     if (!typed && !others.empty())
       found.included = !options_.leaveOutShared && (options_.auxiliaries || !auxiliaryOther) && !closerOther;
+    found.included = found.included && !leftOut(form.text);
     return found;
   }
 

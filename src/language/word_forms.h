@@ -19,7 +19,8 @@
 //     out for дух, for it keeps more of душа, which the text holds as "душу"
 //     and "душом" in more; "даде" (407 verses) is kept for дати though it
 //     keeps more of дада, whose own forms stand in a few verses only; with
-//     leaveOutShared, every shared form is left out.
+//     leaveOutShared, every shared form is left out;
+//   - a form the reader left out (leftOut) is never searched.
 // The word as typed is always one of its forms.
 #include <cstddef>
 #include <string>
@@ -33,6 +34,7 @@ namespace biblija {
 struct FormsOptions {
   bool auxiliaries = false;
   bool leaveOutShared = false;
+  std::vector<std::string> leftOut{};  // forms in Windows-1251, small letters
   bool operator==(const FormsOptions&) const = default;
 };
 

@@ -39,18 +39,11 @@ std::vector<std::string> spellingsOf(const std::string& word, const Query& query
 
 FormsField formsField(const std::string& field, const Query& query) {
   FormsField out;
-  for (const Word& w : wordsOf(field)) {
+  for (const FieldWord& word : wordsOfField(field, query)) {
     std::vector<std::string> forms;
-    for (const std::string& spelling : spellingsOf(field.substr(w.begin, w.end - w.begin), query)) {
-      if (!query.wordIndex) {
-        forms.push_back(lowercased(spelling));
-        continue;
-      }
-      for (const FoundForm& form : formsOfWord(*query.wordIndex, spelling, query.loose, query.formsOptions))
-        if (form.included) forms.push_back(form.text);
-    }
+    for (const FoundForm& form : word.forms)
+      if (form.included) forms.push_back(form.text);
     std::sort(forms.begin(), forms.end());
-    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
     out.words.push_back(std::move(forms));
   }
   return out;
@@ -106,6 +99,28 @@ std::vector<VerseKey> versesOf(const FormsField& field, const WordIndex& index) 
 }
 
 }  // namespace
+
+std::vector<FieldWord> wordsOfField(const std::string& field, const Query& query) {
+  std::vector<FieldWord> words;
+  for (const Word& w : wordsOf(field)) {
+    FieldWord word{field.substr(w.begin, w.end - w.begin), {}};
+    for (const std::string& spelling : spellingsOf(word.typed, query)) {
+      std::vector<FoundForm> forms = query.wordIndex
+                                         ? formsOfWord(*query.wordIndex, spelling, query.loose, query.formsOptions)
+                                         : std::vector<FoundForm>{{lowercased(spelling), 0, {}, true}};
+      for (FoundForm& form : forms) {
+        const auto kept = std::find_if(word.forms.begin(), word.forms.end(),
+                                       [&form](const FoundForm& k) { return k.text == form.text; });
+        if (kept == word.forms.end())
+          word.forms.push_back(std::move(form));
+        else
+          kept->included = kept->included || form.included;  // searched for one spelling or another
+      }
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
 
 FormsQuery formsQuery(const Query& q) {
   return {formsField(q.edit1, q), formsField(q.edit2, q),  formsField(q.edit3, q),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/word_forms.h"
 #include "language/word_index.h"
 #include "search/matched_parts.h"
 #include "search/query.h"
@@ -24,6 +25,15 @@ struct FormsField {
 struct FormsQuery {
   FormsField edit1, edit2, edit3, edit4, edit31, edit41;
 };
+
+// A word of a field (Windows-1251, as the field has it) and the forms it
+// stands for, searched or left out: formsOfWord's for each of its spellings,
+// each form once; without an index, the word alone in small letters.
+struct FieldWord {
+  std::string typed;
+  std::vector<FoundForm> forms;
+};
+std::vector<FieldWord> wordsOfField(const std::string& field, const Query& query);
 
 // The fields of a query with forms on, looked up in its word index; without
 // an index each word stands for itself alone.

@@ -94,7 +94,7 @@ TEST_F(LibraryManagerWindowTest, WithALibraryOnlyTheMenuItemOpensIt) {
   const QList<QAction*> program = control<QMenu>("Program1")->actions();
   ASSERT_GE(program.size(), 2);
   EXPECT_EQ(program[program.size() - 2]->objectName(), "Biblioteka1");
-  EXPECT_EQ(program[program.size() - 2]->text(), "Bibli&oteka...");
+  EXPECT_EQ(program[program.size() - 2]->text(), "Biblio&teka...");  // the o is "Svi &oblici reci"'s
   EXPECT_EQ(program.last()->objectName(), "Izlaz1");
   program[program.size() - 2]->trigger();
   ASSERT_NE(manager(), nullptr);

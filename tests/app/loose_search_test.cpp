@@ -14,8 +14,8 @@
 #include <QTextBlock>
 
 #include "app/emphasised_line.h"
-#include "app/loose_search_setting.h"
 #include "app/result_list_view.h"
+#include "app/search_choice_settings.h"
 #include "controls/TmyLabel3d.h"
 #include "controls/window_style.h"
 #include "fixture_pages.h"
@@ -24,7 +24,6 @@
 #include "reader/match_emphasis.h"
 #include "reader/web_browser.h"
 #include "selection/check_list_box.h"
-#include "selection/result_model.h"
 #include "window_fixture.h"
 
 namespace biblija::testing {
@@ -62,45 +61,13 @@ class LooseSearchTest : public WindowTest {
   }
 
   // Each line of the list with its matched parts in brackets.
-  QStringList shownLines() const {
-    QStringList lines;
-    for (int row = 0; row < list().model()->rowCount(); ++row) {
-      const QModelIndex index = list().model()->index(row, 0);
-      QString line = index.data(Qt::DisplayRole).toString();
-      const QList<int> parts = index.data(MatchedPartsRole).value<QList<int>>();
-      for (qsizetype i = parts.size() - 2; i >= 0; i -= 2) line.insert(parts[i + 1], ']').insert(parts[i], '[');
-      lines << line;
-    }
-    return lines;
-  }
+  QStringList shownLines() const { return linesWithMatches(*list().model()); }
 };
 
 TEST_F(LooseSearchTest, TheCheckBoxAndTheMenuItemAreOneSettingKeptBetweenRuns) {
-  EXPECT_FALSE(checkBox().isChecked());
-  EXPECT_FALSE(menuItem().isChecked());
-  EXPECT_TRUE(menuItem().isCheckable());
   EXPECT_EQ(QString(menuItem().text()).remove('&'), "Slobodna pretraga");
   EXPECT_TRUE(checkBox().text().startsWith("Слободна претрага"));
-  // Below the fields, clear of every other control of the panel.
-  for (QWidget* other : checkBox().parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (other != &checkBox() && other->objectName() != "GIFImage1" && other->isVisible()) {
-      EXPECT_FALSE(checkBox().geometry().intersects(other->geometry())) << other->objectName().toStdString();
-    }
-
-  QTest::mouseClick(&checkBox(), Qt::LeftButton, {}, QPoint(6, checkBox().height() / 2));
-  EXPECT_TRUE(checkBox().isChecked());
-  EXPECT_TRUE(menuItem().isChecked());
-  EXPECT_TRUE(savedLooseSearch());
-  menuItem().trigger();
-  EXPECT_FALSE(checkBox().isChecked());
-  EXPECT_FALSE(savedLooseSearch());
-
-  menuItem().trigger();
-  form.reset();  // the next run of the program
-  workingDirectory.reset();
-  startWindow();
-  EXPECT_TRUE(checkBox().isChecked());
-  EXPECT_TRUE(menuItem().isChecked());
+  expectOneSettingKeptBetweenRuns("CheckBox1", "SlobodnaPretraga1", savedLooseSearch);
 }
 
 TEST_F(LooseSearchTest, EkavianWordsFindIjekavianOnesAndTheMatchIsEmphasised) {

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/loose_search_setting.h"
 #include "app/program_folder.h"
+#include "app/search_choice_settings.h"
 #include "app/search_panel.h"
 #include "controls/program_settings.h"
 #include "library/catalogue.h"

@@ -1,12 +1,15 @@
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "app/program_folder.h"
 #include "moviegen/gif_writer.h"
+#include "selection/result_model.h"
 
 namespace biblija::testing {
 
@@ -21,6 +24,18 @@ MessageBoxLog::MessageBoxLog() {
 }
 
 MessageBoxLog::~MessageBoxLog() { interceptMessageBoxes({}); }
+
+QStringList linesWithMatches(const QAbstractItemModel& list, int step) {
+  QStringList lines;
+  for (int row = 0; row < list.rowCount(); row += step) {
+    const QModelIndex index = list.index(row, 0);
+    QString line = index.data(Qt::DisplayRole).toString();
+    const QList<int> parts = index.data(MatchedPartsRole).value<QList<int>>();
+    for (qsizetype i = parts.size() - 2; i >= 0; i -= 2) line.insert(parts[i + 1], ']').insert(parts[i], '[');
+    lines << line;
+  }
+  return lines;
+}
 
 void writeMovie(const std::filesystem::path& path) {
   moviegen::Animation animation;
@@ -43,6 +58,33 @@ void WindowTest::startWindow() {
   ASSERT_TRUE(form->started());
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::expectOneSettingKeptBetweenRuns(const char* checkBox, const char* menuItem, bool (*saved)()) {
+  QCheckBox& box = *control<QCheckBox>(checkBox);
+  QAction& item = *control<QAction>(menuItem);
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_FALSE(item.isChecked());
+  EXPECT_TRUE(item.isCheckable());
+  for (QWidget* other : box.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (other != &box && other->objectName() != "GIFImage1" && other->isVisible()) {
+      EXPECT_FALSE(box.geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
+
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_TRUE(item.isChecked());
+  EXPECT_TRUE(saved());
+  item.trigger();
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_FALSE(saved());
+
+  item.trigger();
+  form.reset();  // the next run of the program
+  workingDirectory.reset();
+  startWindow();
+  EXPECT_TRUE(control<QCheckBox>(checkBox)->isChecked());
+  EXPECT_TRUE(control<QAction>(menuItem)->isChecked());
 }
 
 void WindowTest::typeText(QWidget* widget, const QString& text) {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/form1.h"
@@ -37,6 +39,10 @@ class MessageBoxLog {
   std::vector<MessageBoxRequest> shown;
 };
 
+// The lines of a result list, every step-th from the first, each with its
+// matched parts in brackets.
+QStringList linesWithMatches(const QAbstractItemModel& list, int step = 1);
+
 // Writes a small animated movie (two seconds, 20 frames) to path.
 void writeMovie(const std::filesystem::path& path);
 
@@ -55,6 +61,11 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+
+  // A choice of the search: its check box, clear of the panel's other
+  // controls, and its menu item are one setting, off at first, saved at once
+  // and kept for the next run of the program.
+  void expectOneSettingKeptBetweenRuns(const char* checkBox, const char* menuItem, bool (*saved)());
 
   // A key pressed wherever the focus is, as the user types it.
   void pressKey(Qt::Key key) const;

@@ -16,6 +16,7 @@
 #include "recording_sink.h"
 #include "search/forms_query.h"
 #include "search/search_run.h"
+#include "small_dictionary.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -30,25 +31,6 @@ BookChecks allBooksChecked() {
   checks.fill(true);
   return checks;
 }
-
-// A dictionary in the Serbian dictionary's form: nouns (срце; вода, душа and
-// the name Мира; дух, whose vocative душе is also душа's), verbs (ићи and
-// отићи, рећи, водити, дати, whose aorist "да" is also the conjunction), мир
-// and младић, његов, and бити.
-constexpr std::string_view kAff =
-    "SET UTF-8\nFLAG num\n\n"
-    "SFX 1 Y 5\nSFX 1 це це\nSFX 1 це ца\nSFX 1 це цу\nSFX 1 це цем\nSFX 1 це цима\n\n"
-    "SFX 2 Y 6\nSFX 2 ћи ћи\nSFX 2 ћи дем\nSFX 2 ћи де\nSFX 2 ћи шао\nSFX 2 ћи доше\nSFX 2 ћи ђаху\n\n"
-    "SFX 3 Y 5\nSFX 3 а а\nSFX 3 а е\nSFX 3 а и\nSFX 3 а у\nSFX 3 а ом\n\n"
-    "SFX 4 Y 4\nSFX 4 0 а\nSFX 4 0 у\nSFX 4 0 ом\nSFX 4 х ше\n\n"
-    "SFX 5 Y 4\nSFX 5 ити ити\nSFX 5 ити и\nSFX 5 ити е\nSFX 5 ити ио\n\n"
-    "SFX 6 Y 4\nSFX 6 ти ти\nSFX 6 ти 0\nSFX 6 ти доше\nSFX 6 ти де\n\n"
-    "SFX 7 Y 3\nSFX 7 0 а\nSFX 7 0 у\nSFX 7 0 и\n\n"
-    "SFX 8 Y 3\nSFX 8 0 им\nSFX 8 0 их\nSFX 8 0 а\n\n"
-    "SFX 9 Y 3\nSFX 9 ћи ћи\nSFX 9 ћи че\nSFX 9 ћи коше\n";
-constexpr std::string_view kDic =
-    "17\nдада/3\nсрце/1\nићи/2\nотићи/2\nвода/3\nдуша/3\nМира/3\nдух/4\nводити/5\nдати/6\nмир/7\nмладић/7\nчовјек/7\n"
-    "његов/8\nрећи/9\nбити\nнов/8\n";
 
 // One verse for each group of forms.
 const std::vector<std::string> kVerses = {
@@ -70,9 +52,7 @@ class WordForms : public ::testing::Test {
   void SetUp() override {
     for (const Book& book : bookTable()) fs::create_directories(library() / book.folder);
     writePage(kVerses);
-    dir.write("dictionary/sr_RS.aff", kAff);
-    dir.write("dictionary/sr_RS.dic", kDic);
-    ::setenv("DICPATH", (dir.path() / "dictionary").c_str(), 1);
+    ::setenv("DICPATH", writeSmallDictionary(dir, "dictionary").c_str(), 1);
   }
   void TearDown() override { ::unsetenv("DICPATH"); }
 
@@ -162,6 +142,11 @@ TEST_F(WordForms, SharedFormsAreMarkedAndCanBeLeftOut) {
   EXPECT_FALSE(find(alone, "воде").included);
   EXPECT_TRUE(find(alone, "воду").included);
   EXPECT_TRUE(find(alone, "вода").included);  // the typed form always
+  // Forms the reader left out, the typed one among them.
+  const std::vector<FoundForm> chosen = formsOfWord(*index, cp("срце"), false, {.leftOut = {cp("срцу"), cp("срце")}});
+  EXPECT_FALSE(find(chosen, "срцу").included);
+  EXPECT_FALSE(find(chosen, "срце").included);
+  EXPECT_TRUE(find(chosen, "срца").included);
   // Loose: folded, any script.
   EXPECT_TRUE(find(formsOfWord(*index, cp("srce"), true, {}), "срцем").included);
 }
@@ -292,6 +277,7 @@ TEST_F(WordForms, TheSearchFindsEveryFormAsWholeWords) {
       {{.edit3 = cp("срце"), .edit4 = cp("мир")}, {"Срце"}},
       {{.edit3 = cp("ид")}, {}},                                // whole words only
       {{.edit3 = cp("SRCE"), .loose = true}, {"Срце", "Мир"}},
+      {{.edit3 = cp("срце"), .formsOptions = {.leftOut = {cp("срцу")}}}, {"Срце"}},  // "Мир срцу" left out
   };
   for (Case c : cases) {
     c.query.forms = true;
