@@ -27,6 +27,7 @@ class SearchPanel;
 class ToolBar;
 class ViewCommands;
 class VerseNotesOverlay;
+class WindowSearchSink;
 namespace builder {
 struct ShelfEntry;
 }
@@ -187,6 +188,9 @@ class TForm1 : public QMainWindow {
   void bindFormsSearch();
   // Another library is in place: its own index is read or made for the next forms search.
   void forgetWordIndex();
+  // A forms search met pages changed since the index was made: its hits go,
+  // and it runs again once the index is made anew.
+  void searchWithNewWordIndex(const std::filesystem::path& library, biblija::WindowSearchSink& sink);
 
   // Where each command is bound: menu items, tool buttons, context menus.
   void bindMainMenu();

@@ -9,6 +9,7 @@
 #include "app/program_folder.h"
 #include "app/search_choice_settings.h"
 #include "app/search_panel.h"
+#include "app/window_search_sink.h"
 #include "controls/TALProgressBar.h"
 #include "controls/TmyLabel3d.h"
 
@@ -47,6 +48,15 @@ void TForm1::forgetWordIndex() {
   WordIndexes.forget();
   Panel1->showFormsCount({});  // the forms of the old library's index
   if (SearchWaitsForIndex) Button1Click();  // waits for the new library's index
+}
+
+void TForm1::searchWithNewWordIndex(const std::filesystem::path& library, WindowSearchSink& sink) {
+  sink.listCleared();
+  sink.finish();
+  WordIndexes.forget();
+  Panel1->showFormsCount({});
+  Session.markCriteriaChanged();  // the same words are searched again
+  waitForWordIndex(library);
 }
 
 void TForm1::completeQuery(Query& query, const std::filesystem::path& library) {

@@ -47,6 +47,7 @@ void TForm1::Button1Click() {
   const SearchOutcome outcome =
       Session.request(library, Panel1->checkedBooks(), query, Panel1->ListBox1->charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex) return searchWithNewWordIndex(library, sink);
   sink.finish();
   Panel1->showFormsCount(query);
   for (const QString& notice : {query.loose ? Pronunciations.takeNotice() : QString(),

@@ -45,8 +45,10 @@ void TForm1::RewrapResults() {
   const int hit = hitOfLine(lines, anchorRow);
 
   WindowSearchSink sink = Panel1->searchSink();
-  const SearchOutcome outcome = Session.repeatShown(libraryOfRun(ProgramFolder), list.charactersPerLine(), sink);
+  const std::filesystem::path library = libraryOfRun(ProgramFolder);
+  const SearchOutcome outcome = Session.repeatShown(library, list.charactersPerLine(), sink);
   if (outcome.status == SearchOutcome::Status::NotSearched) return;
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex) return searchWithNewWordIndex(library, sink);
   sink.finish();
   if (outcome.status == SearchOutcome::Status::FileError) showErrorMessage(this, QString::fromStdString(outcome.message));
 

@@ -165,11 +165,21 @@ int run(const Options& options) {
   if (options.loose) query.bridge = pronunciationBridge(library);
   query.forms = options.forms;
   query.formsOptions = options.formsOptions;
-  if (options.forms) query.wordIndex = wordIndexOf(library, "biblija search").index;
+  // The search itself looks at the pages it searches, and tells when the
+  // index no longer holds for one: the index is made again, and the search
+  // run again, once.
+  if (options.forms) query.wordIndex = wordIndexOf(library, "biblija search", PageCheck::BySearch).index;
 
   TerminalSink sink(options.output.has_value(), options.count);
+  if (query.wordIndex) sink.holdLines();
   SearchSession session;
-  const SearchOutcome outcome = session.request(library, options.books, query, options.width, sink);
+  SearchOutcome outcome = session.request(library, options.books, query, options.width, sink);
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex) {
+    query.wordIndex = wordIndexOf(library, "biblija search", PageCheck::Now).index;
+    outcome = session.request(library, options.books, query, options.width, sink);
+  }
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex)
+    outcome = {SearchOutcome::Status::FileError, "the library's pages changed during the search; search again", 0};
   if (outcome.status != SearchOutcome::Status::FileError) sink.writeCounts();
   sink.flush();
   sink.endProgress();

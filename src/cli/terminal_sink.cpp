@@ -44,7 +44,7 @@ void TerminalSink::write(std::string_view line) {
   } else {
     appendCp1251AsUtf8(out_, line);
     out_ += '\n';
-    if (out_.size() >= kFlushSize) flush();
+    if (out_.size() >= kFlushSize && !hold_) flush();
   }
 }
 

@@ -30,6 +30,9 @@ class TerminalSink : public SearchSink {
   void endProgress();
   // Terminal output goes out in large blocks; gathered output stays for --output.
   void flush();
+  // Keeps every line until flush: for a run that may have to start again
+  // (a forms search whose word index turns out stale), nothing is shown twice.
+  void holdLines() { hold_ = true; }
   const std::string& saved() const { return out_; }
 
  private:
@@ -39,6 +42,7 @@ class TerminalSink : public SearchSink {
   bool gather_;
   bool count_;
   bool progress_;
+  bool hold_ = false;
   std::array<int, kBookCount> hitsPerBook_{};
   std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };

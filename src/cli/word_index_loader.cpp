@@ -9,13 +9,13 @@
 
 namespace biblija::cli {
 
-WordIndexLoad wordIndexOf(const std::filesystem::path& library, std::string_view command) {
+WordIndexLoad wordIndexOf(const std::filesystem::path& library, std::string_view command, PageCheck check) {
   const bool terminal = isatty(STDERR_FILENO);
   const auto progress = [terminal](int percent) {
     if (terminal) std::fprintf(stderr, "\rmaking the word index: %3d %%", percent);
   };
   // A command holds the index for one search: read in place.
-  WordIndexLoad load = loadWordIndex(library, defaultSettingsFolder(), progress, IndexHolding::Mapped);
+  WordIndexLoad load = loadWordIndex(library, defaultSettingsFolder(), progress, IndexHolding::Mapped, check);
   if (terminal && load.made) std::fputs("\r\033[K", stderr);
   if (load.status == WordIndexLoad::Status::NoDictionary)
     builder::printMessage(stderr, command,

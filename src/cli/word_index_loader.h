@@ -8,9 +8,10 @@
 
 namespace biblija::cli {
 
-// The library's index; without one, says on standard error why for a
-// missing or unreadable dictionary (a page that cannot be read is left to the
-// command to report).
-WordIndexLoad wordIndexOf(const std::filesystem::path& library, std::string_view command);
+// The library's index, its pages checked as `check` says; without one, says
+// on standard error why for a missing or unreadable dictionary (a page that
+// cannot be read is left to the command to report).
+WordIndexLoad wordIndexOf(const std::filesystem::path& library, std::string_view command,
+                          PageCheck check = PageCheck::Now);
 
 }  // namespace biblija::cli

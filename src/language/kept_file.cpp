@@ -54,14 +54,23 @@ std::vector<fs::path> pagesIn(const fs::path& folder) {
   return listPageFiles(folder).pages;
 }
 
+Fingerprint filesAndVersion(const std::vector<fs::path>& files, std::string_view version) {
+  Fingerprint f;
+  if (!version.empty()) f.add(version);  // none keeps older fingerprints as they were
+  for (const fs::path& file : files) f.addStat(file);
+  return f;
+}
+
 }  // namespace
 
 std::vector<fs::path> bookPages(const fs::path& library, int row) { return pagesIn(bookFolder(library, row)); }
 
+std::string filesFingerprint(const std::vector<fs::path>& files, std::string_view version) {
+  return filesAndVersion(files, version).hex();
+}
+
 std::string libraryFingerprint(const fs::path& library, const std::vector<fs::path>& files, std::string_view version) {
-  Fingerprint f;
-  if (!version.empty()) f.add(version);  // none keeps older fingerprints as they were
-  for (const fs::path& file : files) f.addStat(file);
+  Fingerprint f = filesAndVersion(files, version);
   f.addStat(library);
   for (int row = 0; row < kBookCount; ++row) {
     const fs::path folder = bookFolder(library, row);
@@ -129,18 +138,38 @@ void writeKeptFile(const fs::path& file, std::string_view bytes) {
   if (error) fs::remove(part, error);
 }
 
-void forEachVerse(const fs::path& library, const std::function<void(const VerseLinePlace&, std::string_view)>& visit) {
+LibraryStamps forEachVerse(const fs::path& library,
+                           const std::function<void(const VerseLinePlace&, std::string_view)>& visit) {
+  LibraryStamps stamps(kBookCount);
   std::string buffer;
   std::vector<std::string_view> lines;
   for (int row = 0; row < kBookCount; ++row) {
     const std::vector<fs::path> pages = bookPages(library, row);
     for (std::size_t p = 0; p < pages.size(); ++p) {
-      splitLines(readFile(pages[p], buffer), lines);
+      struct stat status {};
+      splitLines(readFile(pages[p], buffer, &status), lines);
+      stamps[std::size_t(row)].push_back(pageStamp(pages[p].filename().native(), status));
       const LineRange searched = searchedLines(lines.size());
       for (std::size_t k = searched.first; k < searched.end; ++k)
         if (isVerseLine(lines[k])) visit({row, std::uint32_t(p), std::uint32_t(k)}, verseText(lines[k]));
     }
   }
+  return stamps;
+}
+
+LibraryStamps libraryStamps(const fs::path& library) {
+  LibraryStamps stamps(kBookCount);
+  for (int row = 0; row < kBookCount; ++row) {
+    const fs::path folder = bookFolder(library, row);
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) continue;
+    const OpenFolder open(folder);
+    for (const std::string& page : listPageNames(folder).names) {
+      struct stat status {};
+      stamps[std::size_t(row)].push_back(statIn(open, page, status) ? pageStamp(page, status) : pageStamp(page, {}));
+    }
+  }
+  return stamps;
 }
 
 }  // namespace biblija

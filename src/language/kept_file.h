@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "library/page.h"
+
 namespace biblija {
 
 // A stable hash of the library's folders and pages as they stand (every
@@ -20,6 +22,10 @@ namespace biblija {
 // the way it was made. A stat a page (about 1,200 for a Bible), no page read.
 std::string libraryFingerprint(const std::filesystem::path& library, const std::vector<std::filesystem::path>& files,
                                std::string_view version);
+
+// The same of the other files and the version alone, for kept data that
+// holds its pages' stamps itself.
+std::string filesFingerprint(const std::vector<std::filesystem::path>& files, std::string_view version);
 
 // The file of a library in the settings folder's subfolder `kind`, named
 // after the library's full path.
@@ -63,11 +69,20 @@ struct VerseLinePlace {
   std::uint32_t line;
 };
 
+// The stamps of a library's pages, book row by book row (kBookCount rows),
+// each row in the order of the book's pages.
+using LibraryStamps = std::vector<std::vector<PageStamp>>;
+
 // Calls visit with the place and verse text of every verse line of the
-// library's pages, book by book in catalogue order. Throws LibraryError for
-// a page that cannot be read.
-void forEachVerse(const std::filesystem::path& library,
-                  const std::function<void(const VerseLinePlace&, std::string_view text)>& visit);
+// library's pages, book by book in catalogue order, and returns the stamps
+// of the pages as they were read. Throws LibraryError for a page that cannot
+// be read.
+LibraryStamps forEachVerse(const std::filesystem::path& library,
+                           const std::function<void(const VerseLinePlace&, std::string_view text)>& visit);
+
+// The stamps of the library's pages as they stand now (a page that cannot be
+// looked at has a stamp of its name alone).
+LibraryStamps libraryStamps(const std::filesystem::path& library);
 
 // The pages of a book of the library, as the search lists them; none when
 // there is no such folder.

@@ -45,7 +45,7 @@ VerseLinePlace verseLinePlace(VerseKey key) {
 }
 
 WordIndex::WordIndex(const std::vector<IndexedWord>& words, const std::vector<IndexedForm>& forms,
-                     RunningWords running) {
+                     RunningWords running, const LibraryStamps& stamps) {
   std::vector<std::vector<std::uint32_t>> formsOfWord(words.size());
   std::vector<std::uint32_t> ownVerses(words.size());
   for (std::uint32_t f = 0; f < forms.size(); ++f) {
@@ -82,6 +82,14 @@ WordIndex::WordIndex(const std::vector<IndexedWord>& words, const std::vector<In
     const std::uint32_t versesAt = poolAt(form.verses, [&pool](VerseKey v) { pool.push_back(v); });
     numbers.insert(numbers.end(), {textAt, std::uint32_t(form.text.size()), ownersAt, std::uint32_t(form.owners.size()),
                                    versesAt, std::uint32_t(form.verses.size())});
+  }
+  for (int row = 0; row < kBookCount; ++row) {
+    const std::vector<PageStamp> none;
+    const std::vector<PageStamp>& book = std::size_t(row) < stamps.size() ? stamps[std::size_t(row)] : none;
+    const std::uint32_t stampsAt = poolAt(book, [&pool](PageStamp stamp) {
+      pool.insert(pool.end(), {std::uint32_t(stamp), std::uint32_t(stamp >> 32)});
+    });
+    numbers.insert(numbers.end(), {stampsAt, std::uint32_t(book.size())});
   }
   numbers[kWordCount] = std::uint32_t(words.size());
   numbers[kFormCount] = std::uint32_t(forms.size());
@@ -166,6 +174,23 @@ RunningWords WordIndex::running() const {
           std::size_t(std::uint64_t(number(kOwnedHigh)) << 32 | number(kOwnedLow))};
 }
 
+std::optional<PageStamp> WordIndex::pageStamp(int row, std::uint32_t page) const {
+  if (row < 0 || row >= kBookCount || page >= bookField(row, kPageCount)) return std::nullopt;
+  const std::uint32_t at = bookField(row, kStampsAt) + 2 * page;
+  return PageStamp(pooled(at + 1)) << 32 | pooled(at);
+}
+
+bool WordIndex::madeFrom(const LibraryStamps& stamps) const {
+  for (int row = 0; row < kBookCount; ++row) {
+    const std::vector<PageStamp> none;
+    const std::vector<PageStamp>& book = std::size_t(row) < stamps.size() ? stamps[std::size_t(row)] : none;
+    if (book.size() != bookField(row, kPageCount)) return false;
+    for (std::uint32_t page = 0; page < book.size(); ++page)
+      if (pageStamp(row, page) != book[page]) return false;
+  }
+  return true;
+}
+
 std::optional<WordIndex> WordIndex::checked(WordIndex index) {
   return index.sound() ? std::optional(std::move(index)) : std::nullopt;
 }
@@ -186,9 +211,9 @@ std::optional<WordIndex> WordIndex::fromKeptFile(MappedKeptFile file, std::size_
 // catalogue: what the lookups take for granted, checked once.
 bool WordIndex::sound() const {
   if (bytes_.size() < 4 * kHeadSize) return false;
-  const std::uint64_t numberCount =
-      std::uint64_t(kHeadSize) + std::uint64_t(wordCount()) * kWordFields + std::uint64_t(formCount()) * kFormFields +
-      number(kPoolSize);
+  const std::uint64_t numberCount = std::uint64_t(kHeadSize) + std::uint64_t(wordCount()) * kWordFields +
+                                    std::uint64_t(formCount()) * kFormFields +
+                                    std::uint64_t(kBookCount) * kBookFields + number(kPoolSize);
   if (bytes_.size() != 4 * numberCount + number(kLetterCount)) return false;
   const std::uint64_t poolSize = number(kPoolSize), letterCount = number(kLetterCount);
   const auto within = [](std::uint64_t at, std::uint64_t count, std::uint64_t size) { return at + count <= size; };
@@ -199,6 +224,8 @@ bool WordIndex::sound() const {
     for (std::uint32_t k = 0; k < wordField(w, kFormsCount); ++k)
       if (pooled(wordField(w, kFormsAt) + k) >= formCount()) return false;
   }
+  for (int row = 0; row < kBookCount; ++row)
+    if (!within(bookField(row, kStampsAt), 2 * std::uint64_t(bookField(row, kPageCount)), poolSize)) return false;
   std::string_view previous;
   for (std::uint32_t f = 0; f < formCount(); ++f) {
     const std::uint32_t owners = formField(f, kOwnerCount), verses = formField(f, kVerseCount);
@@ -233,7 +260,7 @@ WordIndex makeWordIndex(const fs::path& library, const HunspellDictionary& dicti
   std::size_t runningWords = 0;
   int lastRow = -1;
   std::string word;
-  forEachVerse(library, [&](const VerseLinePlace& place, std::string_view text) {
+  const LibraryStamps stamps = forEachVerse(library, [&](const VerseLinePlace& place, std::string_view text) {
     if (place.row != lastRow && progress) progress(place.row * 50 / kBookCount);
     lastRow = place.row;
     const VerseKey key = verseKey(place);
@@ -307,7 +334,7 @@ WordIndex makeWordIndex(const fs::path& library, const HunspellDictionary& dicti
     forms.push_back(std::move(form));
   }
   if (progress) progress(100);
-  return WordIndex(words, forms, {runningWords, runningWithOwners});
+  return WordIndex(words, forms, {runningWords, runningWithOwners}, stamps);
 }
 
 }  // namespace biblija

@@ -15,6 +15,8 @@
 
 #include "language/hunspell_dictionary.h"
 #include "language/kept_file.h"
+#include "library/catalogue.h"
+#include "library/page.h"
 
 namespace biblija {
 
@@ -65,8 +67,9 @@ struct RunningWords {
 class WordIndex {
  public:
   // Packs the words and the forms (sorted by text, owners naming words by
-  // their place in words).
-  WordIndex(const std::vector<IndexedWord>& words, const std::vector<IndexedForm>& forms, RunningWords running);
+  // their place in words), and the stamps of the pages they were read from.
+  WordIndex(const std::vector<IndexedWord>& words, const std::vector<IndexedForm>& forms, RunningWords running,
+            const LibraryStamps& stamps);
 
   std::uint32_t wordCount() const { return number(kWordCount); }
   std::uint32_t formCount() const { return number(kFormCount); }
@@ -88,6 +91,13 @@ class WordIndex {
 
   RunningWords running() const;
 
+  // The stamp a book's page had when the index was made; nullopt past the
+  // pages the book had then. A search that meets another stamp knows that
+  // the index no longer tells the page's verses.
+  std::optional<PageStamp> pageStamp(int row, std::uint32_t page) const;
+  // Whether the index was made from pages with these stamps.
+  bool madeFrom(const LibraryStamps& stamps) const;
+
   std::string_view serialized() const { return bytes_; }
   // nullopt for bytes that are not a whole, sound index.
   static std::optional<WordIndex> fromSerialized(std::string bytes);
@@ -98,10 +108,13 @@ class WordIndex {
  private:
   // The block: numbers (32 bits, little-endian) first, then the letters.
   // Numbers 0-7 are the head; then a row of kWordFields per word, a row of
-  // kFormFields per form, and the pool of lists the rows point into.
+  // kFormFields per form, a row of kBookFields per book of the catalogue,
+  // and the pool of lists the rows point into (a page's stamp as two
+  // numbers, the low half first).
   enum Head : std::uint32_t { kWordCount, kFormCount, kRunningLow, kRunningHigh, kOwnedLow, kOwnedHigh, kPoolSize, kLetterCount, kHeadSize };
   enum WordField : std::uint32_t { kStemAt, kStemSize, kWordFlags, kFormsAt, kFormsCount, kOwnVerses, kWordFields };
   enum FormField : std::uint32_t { kTextAt, kTextSize, kOwnersAt, kOwnerCount, kVersesAt, kVerseCount, kFormFields };
+  enum BookField : std::uint32_t { kStampsAt, kPageCount, kBookFields };
 
   // Keeps holder, which holds the bytes, alive with the index.
   WordIndex(std::shared_ptr<const void> holder, std::string_view bytes) : holder_(std::move(holder)), bytes_(bytes) {}
@@ -111,7 +124,13 @@ class WordIndex {
   std::uint32_t formField(std::uint32_t f, FormField field) const {
     return number(kHeadSize + wordCount() * kWordFields + f * kFormFields + field);
   }
-  std::size_t poolStart() const { return kHeadSize + std::size_t(wordCount()) * kWordFields + std::size_t(formCount()) * kFormFields; }
+  std::size_t booksStart() const {
+    return kHeadSize + std::size_t(wordCount()) * kWordFields + std::size_t(formCount()) * kFormFields;
+  }
+  std::uint32_t bookField(int row, BookField field) const {
+    return number(booksStart() + std::size_t(row) * kBookFields + field);
+  }
+  std::size_t poolStart() const { return booksStart() + std::size_t(kBookCount) * kBookFields; }
   std::uint32_t pooled(std::uint32_t k) const { return number(poolStart() + k); }
   std::string_view letters(std::uint32_t at, std::uint32_t size) const;
   std::string_view formText(std::uint32_t f) const { return letters(formField(f, kTextAt), formField(f, kTextSize)); }

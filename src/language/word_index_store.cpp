@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace biblija {
 namespace {
 
-constexpr std::string_view kHeader = "versokalmin-word-index 2";
+constexpr std::string_view kHeader = "versokalmin-word-index 3";
 constexpr std::string_view kFolder = "word-index";
 // A whole Bible's index takes about 5 MB.
 constexpr std::size_t kMaxIndexSize = std::size_t(32) << 20;
@@ -27,7 +27,7 @@ std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fing
 }  // namespace
 
 WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& settingsFolder,
-                            const std::function<void(int)>& progress, IndexHolding holding) {
+                            const std::function<void(int)>& progress, IndexHolding holding, PageCheck check) {
   WordIndexLoad load;
   const std::optional<DictionaryFiles> dictionary = findSerbianDictionary();
   if (!dictionary) {
@@ -35,10 +35,12 @@ WordIndexLoad loadWordIndex(const fs::path& libraryFolder, const fs::path& setti
     return load;
   }
   try {
-    const std::string fingerprint = libraryFingerprint(libraryFolder, {dictionary->aff, dictionary->dic},
-                                                       std::string(kHeader) + spellingRulesText() + formsTableText());
+    // The pages' stamps are in the index itself.
+    const std::string fingerprint = filesFingerprint({dictionary->aff, dictionary->dic},
+                                                     std::string(kHeader) + spellingRulesText() + formsTableText());
     const fs::path file = keptFile(settingsFolder, kFolder, libraryFolder);
     std::optional<WordIndex> index = readIndex(file, fingerprint, holding);
+    if (index && check == PageCheck::Now && !index->madeFrom(libraryStamps(libraryFolder))) index.reset();
     if (!index) {
       const HunspellDictionary serbian(dictionary->aff, dictionary->dic);
       index = makeWordIndex(libraryFolder, serbian, progress);

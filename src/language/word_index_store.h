@@ -33,8 +33,12 @@ struct WordIndexLoad {
 // it for a search (a command) reads the file in place, mapped, and spares the
 // copy.
 enum class IndexHolding { Copied, Mapped };
+// When the pages are checked against the stamps the index holds: now, every
+// page; or by the search it is read for, which looks at each page it
+// searches anyway and says when one has changed (see runSearch).
+enum class PageCheck { Now, BySearch };
 WordIndexLoad loadWordIndex(const std::filesystem::path& libraryFolder, const std::filesystem::path& settingsFolder,
                             const std::function<void(int percent)>& progress = {},
-                            IndexHolding holding = IndexHolding::Copied);
+                            IndexHolding holding = IndexHolding::Copied, PageCheck check = PageCheck::Now);
 
 }  // namespace biblija

@@ -47,7 +47,8 @@ const char* find(const char* from, const char* to, char c) {
 
 // Only a regular file is read: a device or a FIFO may never end, or block.
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
-std::string_view readRegularFile(const FileAt& file, std::string& buffer, std::size_t maxSize, bool endAtNul) {
+std::string_view readRegularFile(const FileAt& file, std::string& buffer, std::size_t maxSize, bool endAtNul,
+                                 struct stat* status = nullptr) {
   const int fd = ::openat(file.dirFd, file.name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail("Cannot open file", file);
   const struct Closer {
@@ -57,6 +58,7 @@ std::string_view readRegularFile(const FileAt& file, std::string& buffer, std::s
   struct stat info;
   if (::fstat(fd, &info) != 0) fail("Cannot read file", file);
   if (!S_ISREG(info.st_mode)) failWith("Cannot read file", file, "not a regular file");
+  if (status) *status = info;
   if (!endAtNul && std::uint64_t(info.st_size) > maxSize) failWith("Cannot read file", file, tooLarge(maxSize));
   // Room for the size fstat tells and one byte more. A file that holds what
   // fstat told is read once: a read that would only see its end is spared
@@ -91,8 +93,24 @@ std::string_view readRegularFile(const FileAt& file, std::string& buffer, std::s
 
 }  // namespace
 
-std::string_view readFile(const std::filesystem::path& file, std::string& buffer) {
-  return readRegularFile({AT_FDCWD, file.c_str(), nullptr}, buffer, kMaxPageSize, true);
+std::string_view readFile(const std::filesystem::path& file, std::string& buffer, struct stat* status) {
+  return readRegularFile({AT_FDCWD, file.c_str(), nullptr}, buffer, kMaxPageSize, true, status);
+}
+
+PageStamp pageStamp(std::string_view name, const struct stat& status) {
+  // FNV-1a over the name and the numbers, each field ended apart.
+  PageStamp stamp = 14695981039346656037ull;
+  const auto add = [&stamp](const void* bytes, std::size_t size) {
+    for (std::size_t k = 0; k < size; ++k)
+      stamp = (stamp ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+    stamp = (stamp ^ 0xFF) * 1099511628211ull;
+  };
+  add(name.data(), name.size());
+  for (const std::uint64_t number :
+       {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::uint64_t(status.st_size),
+        std::uint64_t(status.st_mtim.tv_sec), std::uint64_t(status.st_mtim.tv_nsec)})
+    add(&number, sizeof number);
+  return stamp;
 }
 
 OpenFolder::OpenFolder(std::filesystem::path folder)
@@ -102,9 +120,10 @@ OpenFolder::~OpenFolder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer) {
-  if (folder.fd_ < 0) return readFile(folder.path_ / name, buffer);
-  return readRegularFile({folder.fd_, name.c_str(), &folder.path_}, buffer, kMaxPageSize, true);
+std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer,
+                            struct stat* status) {
+  if (folder.fd_ < 0) return readFile(folder.path_ / name, buffer, status);
+  return readRegularFile({folder.fd_, name.c_str(), &folder.path_}, buffer, kMaxPageSize, true, status);
 }
 
 bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status) {

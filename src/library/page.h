@@ -1,6 +1,7 @@
 #pragma once
 // Reading a chapter page and taking the verse fields out of its lines.
 // Everything works on the page's Windows-1251 bytes; positions are bytes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,7 +31,14 @@ inline constexpr std::size_t kMaxPageSize = std::size_t(8) << 20;
 // clearing once it has held the largest page. Throws LibraryError naming the
 // file when it is not a regular file, cannot be opened or read, or holds more
 // than kMaxPageSize bytes before its first NUL.
-std::string_view readFile(const std::filesystem::path& file, std::string& buffer);
+// With status, also tells what fstat(2) said of the file read.
+std::string_view readFile(const std::filesystem::path& file, std::string& buffer, struct stat* status = nullptr);
+
+// What a page is as it stands: a hash of its name in its folder, its
+// identity, size and time of change. A page rewritten in place or replaced
+// gets another stamp; kept data made from the pages holds their stamps.
+using PageStamp = std::uint64_t;
+PageStamp pageStamp(std::string_view name, const struct stat& status);
 
 // A book folder held open, so that its pages are opened by their names: the
 // kernel then looks up one name for a page, not every folder of its path.
@@ -46,14 +54,16 @@ class OpenFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  friend std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+  friend std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer,
+                                     struct stat* status);
   friend bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status);
   std::filesystem::path path_;
   int fd_;
 };
 
 // Reads the page `name` of folder as readFile reads folder.path() / name.
-std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer);
+std::string_view readFileIn(const OpenFolder& folder, const std::string& name, std::string& buffer,
+                            struct stat* status = nullptr);
 
 // stat(2) of folder.path() / name, looked up from the open folder.
 bool statIn(const OpenFolder& folder, const std::string& name, struct stat& status);

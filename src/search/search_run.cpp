@@ -24,6 +24,7 @@ namespace biblija {
 namespace {
 
 struct TooManyResults {};
+struct StaleWordIndex {};
 
 // Pages of a book that a thread matches in one go: few enough to keep the
 // threads busy to the end, enough to make the hand-over rare.
@@ -50,6 +51,7 @@ class PageMatcher {
   struct Forms {
     FormsQuery query;
     std::optional<std::vector<VerseKey>> candidates;  // nullopt: any verse may
+    const WordIndex* index;                           // of the candidates
   };
 
   PageMatcher(const Query& query, const SearchedQuery& testedQuery, const Forms* forms, int wrapWidth)
@@ -105,18 +107,28 @@ class PageMatcher {
   }
 
   // A page of a forms run: with the index, read only when it holds a verse
-  // that may match, and only those verses tested; else every verse.
+  // that may match, and only those verses tested; else every verse. The
+  // index tells of the page only while the page is as it was made from:
+  // one read is looked at as it was read, one left unread is looked up.
   void formsPage(const OpenFolder& folder, const std::string& name, int row, std::uint32_t page, SearchSink& sink) {
     std::vector<VerseKey>::const_iterator first{}, last{};
     const auto& candidates = forms_->candidates;
+    std::optional<PageStamp> indexed;
     if (candidates) {
-      if (page >= kMostIndexedPages) return;  // the index holds no such page
+      indexed = forms_->index->pageStamp(row, page);
+      if (!indexed) throw StaleWordIndex{};  // a page more than the index knows
       const VerseKey pageStart = verseKey({row, page, 0});
       first = std::lower_bound(candidates->begin(), candidates->end(), pageStart);
       last = std::lower_bound(first, candidates->cend(), pageStart + kMostIndexedLines);
-      if (first == last) return;
+      if (first == last) {
+        struct stat status {};
+        if (!statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
+        return;
+      }
     }
-    splitLines(readFileIn(folder, name, buffer_), lines_);
+    struct stat status {};
+    splitLines(readFileIn(folder, name, buffer_, &status), lines_);
+    if (indexed && pageStamp(name, status) != *indexed) throw StaleWordIndex{};
     const LineRange searched = searchedLines(lines_.size());
     const Place place{folder.path(), name, row};
     const auto test = [&](std::size_t k) {
@@ -311,7 +323,7 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
   const SearchedQuery testedQuery = searchedQuery(query);
   std::optional<PageMatcher::Forms> forms;
   if (query.forms) {
-    forms.emplace(formsQuery(query), std::nullopt);
+    forms.emplace(formsQuery(query), std::nullopt, query.wordIndex.get());
     if (query.wordIndex) forms->candidates = candidateVerses(forms->query, *query.wordIndex);
   }
   std::vector<PageMatcher> matchers;
@@ -333,6 +345,8 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
   } catch (const TooManyResults&) {
     outcome.status = SearchOutcome::Status::TooManyResults;
     outcome.message = kTooManyResultsMessage;
+  } catch (const StaleWordIndex&) {
+    outcome.status = SearchOutcome::Status::StaleWordIndex;
   } catch (const LibraryError& error) {
     outcome.status = SearchOutcome::Status::FileError;
     outcome.message = error.what();

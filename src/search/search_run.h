@@ -17,9 +17,13 @@ struct SearchOutcome {
     Completed,       // every checked book searched
     TooManyResults,  // stopped after the hit that took the kept lines past kMaxResultLines
     FileError,       // a folder or page could not be read, or a page name had no chapter
+    // A forms search met a page that is not as the word index was made
+    // from: the index must be made again (loadWordIndex) and the search run
+    // again. The sink may have heard of some hits.
+    StaleWordIndex,
   };
   Status status = Status::NotSearched;
-  std::string message;  // UTF-8, for the two failures
+  std::string message;  // UTF-8, for TooManyResults and FileError
   int hits = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "biblija_process.h"
+#include "fixture_pages.h"
 #include "language/pronunciation_store.h"
+#include "small_dictionary.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +132,34 @@ TEST_F(RealTextForms, AFormsSearchStaysUnder64MegabytesOfMemory) {
   const ProcessResult limited = runBiblijaWithMemoryLimit(
       {"search", "--library", library(), "--forms", "--must", "срце", "--may", "ићи", "--may", "рећи"}, 64ul << 20);
   EXPECT_EQ(limited.status, 0) << limited.err;
+}
+
+// The pages changed after the index was made: the search says what they hold
+// now, each hit once, though it found out only while it ran, after more hits
+// than a terminal is sent at once.
+TEST(SearchForms, PagesChangedSinceTheIndexWasMadeAreSearchedAsTheyAreNow) {
+  TempDir dir;
+  ::setenv("DICPATH", writeSmallDictionary(dir, "dictionary").c_str(), 1);
+  const fs::path library = dir.path() / "Biblija";
+  const auto page = [&](int chapter, const std::vector<std::string>& verses) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < verses.size(); ++k) lines.push_back(verseLine(int(k) + 1, verses[k]));
+    dir.write("Biblija/01_1MO/011MO0" + std::to_string(10 + chapter) + ".htm", chapterPage(lines));
+  };
+  page(1, std::vector<std::string>(1000, "Срце и душа."));
+  for (int chapter = 2; chapter <= 12; ++chapter) page(chapter, {"Дух.", "Вода."});
+  const std::vector<std::string> search = {"search", "--library", library.string(), "--books", "1",
+                                           "--forms",  "--must",    "срце"};
+  const auto references = [](const ProcessResult& result) {
+    EXPECT_EQ(result.status, 0) << result.err;
+    return std::count_if(result.out.begin(), result.out.end(), [](char c) { return c == '\n'; }) / 3;
+  };
+  ASSERT_EQ(references(runBiblija(search)), 1000);  // the index is made
+  page(12, {"Дух и срцем.", "Вода."});
+  const ProcessResult again = runBiblija(search);
+  ::unsetenv("DICPATH");
+  EXPECT_EQ(references(again), 1001);
+  EXPECT_TRUE(contains(again.out, "срцем"));
 }
 
 TEST(SearchForms, OptionsAreReadAndSaid) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 #include "fixture_pages.h"
@@ -189,6 +190,45 @@ TEST_F(WordForms, TheIndexIsMadeAnewAfterAPageChanges) {
   dir.write("Biblija/01_1MO/011MO002.htm", chapterPage({verseLine(1, "Вода.")}));
   EXPECT_TRUE(load().made);
   EXPECT_FALSE(load().made);
+}
+
+// A search does not look at every page before it starts: it checks each page
+// it searches against the stamp the index keeps, whether it reads the page or
+// leaves it unread, and says when one is not as the index was made from.
+TEST_F(WordForms, ASearchMeetingAChangedPageSaysSoAndTheIndexMadeAnewFindsItsWords) {
+  const std::string other = "Biblija/01_1MO/011MO002.htm";
+  dir.write(other, chapterPage({verseLine(1, "Вода.")}));
+  const auto search = [&](std::shared_ptr<const WordIndex> words, RecordingSink& sink) {
+    return runSearch(library(), allBooksChecked(), Query{.edit3 = cp("срце"), .forms = true, .wordIndex = words},
+                     1000, sink)
+        .status;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::size_t hits;  // once the index is made anew; the changes add up
+  } cases[] = {
+      {"a page left unread now holds the word",
+       [&] { dir.write(other, chapterPage({verseLine(1, "Вода, и срце.")})); }, 3},
+      {"the page read lost a verse", [&] { writePage({"Срце и срцем."}); }, 2},
+      {"a page more", [&] { dir.write("Biblija/01_1MO/011MO003.htm", chapterPage({verseLine(1, "Срца.")})); }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const WordIndexLoad before = loadWordIndex(library(), settings(), {}, IndexHolding::Mapped, PageCheck::BySearch);
+    ASSERT_EQ(before.status, WordIndexLoad::Status::Ready);
+    c.make();
+    // Read for a search, the index is not checked page by page...
+    EXPECT_FALSE(loadWordIndex(library(), settings(), {}, IndexHolding::Mapped, PageCheck::BySearch).made);
+    RecordingSink stale;
+    EXPECT_EQ(search(before.index, stale), SearchOutcome::Status::StaleWordIndex);
+    // ...the search tells, and the index read with its pages checked is made anew.
+    const WordIndexLoad after = load();
+    EXPECT_TRUE(after.made);
+    RecordingSink found;
+    ASSERT_EQ(search(after.index, found), SearchOutcome::Status::Completed);
+    EXPECT_EQ(found.lines.size(), 3 * c.hits);
+  }
 }
 
 TEST_F(WordForms, ADamagedOrNonRegularIndexIsMadeAnew) {
