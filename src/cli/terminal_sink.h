@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/catalogue.h"
 #include "search/search_sink.h"
@@ -43,6 +44,7 @@ class TerminalSink : public SearchSink {
   bool count_;
   bool progress_;
   bool hold_ = false;
+  std::vector<std::string> held_;  // blocks of UTF-8 lines kept by holdLines, out_ the last
   std::array<int, kBookCount> hitsPerBook_{};
   std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };

@@ -238,12 +238,16 @@ bool WordIndex::sound() const {
     previous = text;
     for (std::uint32_t k = 0; k < owners; ++k)
       if (pooled(formField(f, kOwnersAt) + 2 * k) >= wordCount()) return false;
-    VerseKey before = 0;
-    for (std::uint32_t k = 0; k < verses; ++k) {
-      const VerseKey verse = pooled(formField(f, kVersesAt) + k);
-      if ((k > 0 && verse <= before) || verseLinePlace(verse).row >= kBookCount) return false;
-      before = verse;
-    }
+    // Ascending, so the last verse is the one furthest in the catalogue.
+    const char* const list = bytes_.data() + 4 * (poolStart() + formField(f, kVersesAt));
+    const auto verse = [list](std::uint32_t k) {
+      VerseKey key;
+      std::memcpy(&key, list + 4 * std::size_t(k), 4);
+      return key;
+    };
+    for (std::uint32_t k = 1; k < verses; ++k)
+      if (verse(k) <= verse(k - 1)) return false;
+    if (verseLinePlace(verse(verses - 1)).row >= kBookCount) return false;
   }
   return true;
 }

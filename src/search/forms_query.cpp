@@ -145,7 +145,17 @@ std::vector<TextRange> formsMatchedParts(const FormsQuery& q, std::string_view v
   return mergedParts(std::move(parts));
 }
 
-std::optional<std::vector<VerseKey>> candidateVerses(const FormsQuery& q, const WordIndex& index) {
+namespace {
+
+std::vector<VerseKey> difference(const std::vector<VerseKey>& from, const std::vector<VerseKey>& left) {
+  std::vector<VerseKey> rest;
+  std::set_difference(from.begin(), from.end(), left.begin(), left.end(), std::back_inserter(rest));
+  return rest;
+}
+
+// The verses of the must and may fields, each field's words as if they
+// stood anywhere in the verse.
+std::optional<std::vector<VerseKey>> versesOfMustAndMay(const FormsQuery& q, const WordIndex& index) {
   std::optional<std::vector<VerseKey>> must;
   for (const FormsField* field : {&q.edit3, &q.edit31}) {
     if (field->empty()) continue;
@@ -169,6 +179,20 @@ std::optional<std::vector<VerseKey>> candidateVerses(const FormsQuery& q, const 
   std::vector<VerseKey> both;
   std::set_intersection(must->begin(), must->end(), may.begin(), may.end(), std::back_inserter(both));
   return both;
+}
+
+}  // namespace
+
+std::optional<CandidateVerses> candidateVerses(const FormsQuery& q, const WordIndex& index) {
+  std::optional<std::vector<VerseKey>> verses = versesOfMustAndMay(q, index);
+  if (!verses) return std::nullopt;
+  CandidateVerses candidates{std::move(*verses), true};
+  for (const FormsField* field : {&q.edit1, &q.edit2, &q.edit3, &q.edit4, &q.edit31, &q.edit41})
+    candidates.exact = candidates.exact && field->words.size() <= 1;
+  if (candidates.exact)
+    for (const FormsField* field : {&q.edit4, &q.edit41})
+      if (!field->empty()) candidates.verses = difference(candidates.verses, versesOf(*field, index));
+  return candidates;
 }
 
 }  // namespace biblija

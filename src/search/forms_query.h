@@ -45,8 +45,14 @@ bool formsMatch(const FormsQuery& query, std::string_view verseText);
 // Where the must and may fields' phrases stand in a verse text, merged.
 std::vector<TextRange> formsMatchedParts(const FormsQuery& query, std::string_view verseText);
 
-// The verses that may match (ascending), or nullopt when any verse may, as
-// when only must-not fields are given.
-std::optional<std::vector<VerseKey>> candidateVerses(const FormsQuery& query, const WordIndex& index);
+// The verses that may match (ascending), by the index; `exact` when they are
+// the very verses that match, as when no field is a phrase: the index knows
+// where each word stands, not which words stand side by side.
+struct CandidateVerses {
+  std::vector<VerseKey> verses;
+  bool exact = false;
+};
+// nullopt when any verse may match, as when only must-not fields are given.
+std::optional<CandidateVerses> candidateVerses(const FormsQuery& query, const WordIndex& index);
 
 }  // namespace biblija

@@ -50,8 +50,8 @@ class PageMatcher {
   // thread's matcher.
   struct Forms {
     FormsQuery query;
-    std::optional<std::vector<VerseKey>> candidates;  // nullopt: any verse may
-    const WordIndex* index;                           // of the candidates
+    std::optional<CandidateVerses> candidates;  // nullopt: any verse may
+    const WordIndex* index;                     // of the candidates
   };
 
   PageMatcher(const Query& query, const SearchedQuery& testedQuery, const Forms* forms, int wrapWidth)
@@ -118,8 +118,8 @@ class PageMatcher {
       indexed = forms_->index->pageStamp(row, page);
       if (!indexed) throw StaleWordIndex{};  // a page more than the index knows
       const VerseKey pageStart = verseKey({row, page, 0});
-      first = std::lower_bound(candidates->begin(), candidates->end(), pageStart);
-      last = std::lower_bound(first, candidates->cend(), pageStart + kMostIndexedLines);
+      first = std::lower_bound(candidates->verses.begin(), candidates->verses.end(), pageStart);
+      last = std::lower_bound(first, candidates->verses.cend(), pageStart + kMostIndexedLines);
       if (first == last) {
         struct stat status {};
         if (!statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
@@ -131,9 +131,11 @@ class PageMatcher {
     if (indexed && pageStamp(name, status) != *indexed) throw StaleWordIndex{};
     const LineRange searched = searchedLines(lines_.size());
     const Place place{folder.path(), name, row};
+    // Verses the index names exactly need no test: the page is as it was indexed.
+    const bool tested = !candidates || !candidates->exact;
     const auto test = [&](std::size_t k) {
       const std::string_view line = lines_[k];
-      if (isVerseLine(line) && formsMatch(forms_->query, verseText(line))) addHit(line, place, sink);
+      if (isVerseLine(line) && (!tested || formsMatch(forms_->query, verseText(line)))) addHit(line, place, sink);
     };
     if (!candidates) {
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k);
