@@ -165,20 +165,19 @@ int run(const Options& options) {
   if (options.loose) query.bridge = pronunciationBridge(library);
   query.forms = options.forms;
   query.formsOptions = options.formsOptions;
-  // The search itself looks at the pages it searches, and tells when the
-  // index no longer holds for one: the index is made again, and the search
-  // run again, once.
+  // The search itself checks the pages against the index before it tells
+  // any hit, and says when the index no longer holds for one: the index is
+  // made again, and the search run again, once.
   if (options.forms) query.wordIndex = wordIndexOf(library, "biblija search", PageCheck::BySearch).index;
 
   TerminalSink sink(options.output.has_value(), options.count);
-  if (query.wordIndex) sink.holdLines();
   SearchSession session;
   SearchOutcome outcome = session.request(library, options.books, query, options.width, sink);
-  if (outcome.status == SearchOutcome::Status::StaleWordIndex) {
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex && !sink.wroteAny()) {
     query.wordIndex = wordIndexOf(library, "biblija search", PageCheck::Now).index;
     outcome = session.request(library, options.books, query, options.width, sink);
   }
-  if (outcome.status == SearchOutcome::Status::StaleWordIndex)
+  if (outcome.status == SearchOutcome::Status::StaleWordIndex)  // a page changed while it was searched
     outcome = {SearchOutcome::Status::FileError, "the library's pages changed during the search; search again", 0};
   if (outcome.status != SearchOutcome::Status::FileError) sink.writeCounts();
   sink.flush();

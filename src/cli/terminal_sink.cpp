@@ -14,7 +14,6 @@ TerminalSink::TerminalSink(bool gather, bool count)
 
 void TerminalSink::listCleared() {
   out_.clear();
-  held_.clear();
   hitsPerBook_.fill(0);
 }
 
@@ -45,13 +44,7 @@ void TerminalSink::write(std::string_view line) {
   } else {
     appendCp1251AsUtf8(out_, line);
     out_ += '\n';
-    if (out_.size() < kFlushSize) return;
-    if (!hold_) return flush();
-    // Blocks of their own: one string that grew to the whole output would
-    // be copied each time it grew.
-    held_.push_back(std::move(out_));
-    out_ = std::string();
-    out_.reserve(2 * kFlushSize);
+    if (out_.size() >= kFlushSize) flush();
   }
 }
 
@@ -70,8 +63,7 @@ void TerminalSink::endProgress() {
 
 void TerminalSink::flush() {
   if (gather_) return;
-  for (const std::string& block : held_) writeStandardOutput(block);
-  held_.clear();
+  wrote_ = wrote_ || !out_.empty();
   writeStandardOutput(out_);
   out_.clear();
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "library/catalogue.h"
 #include "search/search_sink.h"
@@ -31,9 +30,9 @@ class TerminalSink : public SearchSink {
   void endProgress();
   // Terminal output goes out in large blocks; gathered output stays for --output.
   void flush();
-  // Keeps every line until flush: for a run that may have to start again
-  // (a forms search whose word index turns out stale), nothing is shown twice.
-  void holdLines() { hold_ = true; }
+  // Whether any line went out to the terminal: a run that starts again
+  // would show it twice.
+  bool wroteAny() const { return wrote_; }
   const std::string& saved() const { return out_; }
 
  private:
@@ -43,8 +42,7 @@ class TerminalSink : public SearchSink {
   bool gather_;
   bool count_;
   bool progress_;
-  bool hold_ = false;
-  std::vector<std::string> held_;  // blocks of UTF-8 lines kept by holdLines, out_ the last
+  bool wrote_ = false;
   std::array<int, kBookCount> hitsPerBook_{};
   std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };

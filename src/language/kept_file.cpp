@@ -1,5 +1,6 @@
 #include "language/kept_file.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -42,6 +43,21 @@ struct Fingerprint {
     return out.str();
   }
 };
+
+// A file's state (see settledFileState) and the second of its last change, first.
+std::string fileState(const struct stat& info) {
+  return std::to_string(info.st_ctim.tv_sec) + " " + std::to_string(info.st_ctim.tv_nsec) + " " +
+         std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
+         std::to_string(info.st_mtim.tv_sec) + " " + std::to_string(info.st_mtim.tv_nsec);
+}
+
+std::optional<std::string> settled(const std::string& state) {
+  const long long changed = std::stoll(state);
+  if (changed + 1 >= std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count())
+    return std::nullopt;
+  return state;
+}
 
 fs::path bookFolder(const fs::path& library, int row) {
   const std::string_view name = bookTable()[row].folder;
@@ -115,8 +131,16 @@ std::optional<MappedKeptFile> MappedKeptFile::map(const fs::path& file, std::siz
     at = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   ::close(fd);
   if (at == MAP_FAILED) return std::nullopt;
-  return MappedKeptFile(std::string_view(static_cast<const char*>(at), std::size_t(info.st_size)));
+  return MappedKeptFile(std::string_view(static_cast<const char*>(at), std::size_t(info.st_size)), fileState(info));
 }
+
+std::optional<std::string> settledFileState(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  return settled(fileState(info));
+}
+
+std::optional<std::string> settledFileState(const MappedKeptFile& file) { return settled(file.state()); }
 
 MappedKeptFile::~MappedKeptFile() {
   if (!bytes_.empty()) ::munmap(const_cast<char*>(bytes_.data()), bytes_.size());

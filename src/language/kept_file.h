@@ -47,15 +47,29 @@ class MappedKeptFile {
  public:
   // nullopt as for readKeptFile, and for an empty file.
   static std::optional<MappedKeptFile> map(const std::filesystem::path& file, std::size_t maxSize);
-  MappedKeptFile(MappedKeptFile&& other) noexcept : bytes_(std::exchange(other.bytes_, {})) {}
+  MappedKeptFile(MappedKeptFile&& other) noexcept
+      : bytes_(std::exchange(other.bytes_, {})), state_(std::move(other.state_)) {}
   MappedKeptFile& operator=(MappedKeptFile&&) = delete;
   ~MappedKeptFile();
   std::string_view bytes() const { return bytes_; }
+  // The file as it stood when mapped (see keptFileState).
+  const std::string& state() const { return state_; }
 
  private:
-  explicit MappedKeptFile(std::string_view bytes) : bytes_(bytes) {}
+  MappedKeptFile(std::string_view bytes, std::string state) : bytes_(bytes), state_(std::move(state)) {}
   std::string_view bytes_;
+  std::string state_;
 };
+
+// What a file is as it stands: its identity, size and times of change. Any
+// write to it changes its change time, which no program can set back; but a
+// write within the clock's tick of the last one may leave every time as it
+// was, so a state is only told once the file is settled, its last change a
+// second old: nullopt before, and for no file.
+std::optional<std::string> settledFileState(const std::filesystem::path& file);
+
+// Of a file settled when it was mapped; nullopt as for settledFileState.
+std::optional<std::string> settledFileState(const MappedKeptFile& file);
 
 // Written beside and renamed into place, so that a reader never sees half a
 // file; a settings folder that cannot be written only costs making it again.

@@ -27,6 +27,9 @@ void appendNumber(std::string& out, std::uint32_t value) {
   out.append(bytes, 4);
 }
 
+// Whether the list [at, at + count) lies within a list of size numbers or letters.
+bool within(std::uint64_t at, std::uint64_t count, std::uint64_t size) { return at + count <= size; }
+
 bool isWordOfLetters(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), isLetter) && lowercased(text) == text;
 }
@@ -191,8 +194,8 @@ bool WordIndex::madeFrom(const LibraryStamps& stamps) const {
   return true;
 }
 
-std::optional<WordIndex> WordIndex::checked(WordIndex index) {
-  return index.sound() ? std::optional(std::move(index)) : std::nullopt;
+std::optional<WordIndex> WordIndex::checked(WordIndex index, Check check) {
+  return (check == Check::Shape ? index.wellShaped() : index.sound()) ? std::optional(std::move(index)) : std::nullopt;
 }
 
 std::optional<WordIndex> WordIndex::fromSerialized(std::string bytes) {
@@ -200,23 +203,30 @@ std::optional<WordIndex> WordIndex::fromSerialized(std::string bytes) {
   return checked(WordIndex(held, *held));
 }
 
-std::optional<WordIndex> WordIndex::fromKeptFile(MappedKeptFile file, std::size_t skipped) {
+std::optional<WordIndex> WordIndex::fromKeptFile(MappedKeptFile file, std::size_t skipped, Check check) {
   const auto held = std::make_shared<const MappedKeptFile>(std::move(file));
   if (skipped > held->bytes().size()) return std::nullopt;
-  return checked(WordIndex(held, held->bytes().substr(skipped)));
+  return checked(WordIndex(held, held->bytes().substr(skipped)), check);
 }
 
 // Every row and list within the block, every form a word of small letters in
 // order, every owner a word, every list of verses ascending within the
 // catalogue: what the lookups take for granted, checked once.
-bool WordIndex::sound() const {
+bool WordIndex::wellShaped() const {
   if (bytes_.size() < 4 * kHeadSize) return false;
   const std::uint64_t numberCount = std::uint64_t(kHeadSize) + std::uint64_t(wordCount()) * kWordFields +
                                     std::uint64_t(formCount()) * kFormFields +
                                     std::uint64_t(kBookCount) * kBookFields + number(kPoolSize);
   if (bytes_.size() != 4 * numberCount + number(kLetterCount)) return false;
+  for (int row = 0; row < kBookCount; ++row)
+    if (!within(bookField(row, kStampsAt), 2 * std::uint64_t(bookField(row, kPageCount)), number(kPoolSize)))
+      return false;
+  return true;
+}
+
+bool WordIndex::sound() const {
+  if (!wellShaped()) return false;
   const std::uint64_t poolSize = number(kPoolSize), letterCount = number(kLetterCount);
-  const auto within = [](std::uint64_t at, std::uint64_t count, std::uint64_t size) { return at + count <= size; };
   for (std::uint32_t w = 0; w < wordCount(); ++w) {
     if (wordField(w, kStemSize) == 0 || !within(wordField(w, kStemAt), wordField(w, kStemSize), letterCount) ||
         wordField(w, kWordFlags) > 3 || !within(wordField(w, kFormsAt), wordField(w, kFormsCount), poolSize))
@@ -224,8 +234,6 @@ bool WordIndex::sound() const {
     for (std::uint32_t k = 0; k < wordField(w, kFormsCount); ++k)
       if (pooled(wordField(w, kFormsAt) + k) >= formCount()) return false;
   }
-  for (int row = 0; row < kBookCount; ++row)
-    if (!within(bookField(row, kStampsAt), 2 * std::uint64_t(bookField(row, kPageCount)), poolSize)) return false;
   std::string_view previous;
   for (std::uint32_t f = 0; f < formCount(); ++f) {
     const std::uint32_t owners = formField(f, kOwnerCount), verses = formField(f, kVerseCount);

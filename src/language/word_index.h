@@ -102,7 +102,10 @@ class WordIndex {
   // nullopt for bytes that are not a whole, sound index.
   static std::optional<WordIndex> fromSerialized(std::string bytes);
   // The same, read in place from a kept file after its first `skipped` bytes.
-  static std::optional<WordIndex> fromKeptFile(MappedKeptFile file, std::size_t skipped);
+  // Checking every list reads the whole block; a file found sound before,
+  // and unchanged since, is only checked for the shape of its block.
+  enum class Check { Whole, Shape };
+  static std::optional<WordIndex> fromKeptFile(MappedKeptFile file, std::size_t skipped, Check check = Check::Whole);
   bool operator==(const WordIndex& other) const { return bytes_ == other.bytes_; }
 
  private:
@@ -118,7 +121,7 @@ class WordIndex {
 
   // Keeps holder, which holds the bytes, alive with the index.
   WordIndex(std::shared_ptr<const void> holder, std::string_view bytes) : holder_(std::move(holder)), bytes_(bytes) {}
-  static std::optional<WordIndex> checked(WordIndex index);
+  static std::optional<WordIndex> checked(WordIndex index, Check check = Check::Whole);
   std::uint32_t number(std::size_t k) const;
   std::uint32_t wordField(std::uint32_t w, WordField field) const { return number(kHeadSize + w * kWordFields + field); }
   std::uint32_t formField(std::uint32_t f, FormField field) const {
@@ -134,7 +137,8 @@ class WordIndex {
   std::uint32_t pooled(std::uint32_t k) const { return number(poolStart() + k); }
   std::string_view letters(std::uint32_t at, std::uint32_t size) const;
   std::string_view formText(std::uint32_t f) const { return letters(formField(f, kTextAt), formField(f, kTextSize)); }
-  bool sound() const;
+  bool wellShaped() const;  // the rows of the head's sizes, the books' rows within the pool
+  bool sound() const;       // and every row and list within the block and in order
 
   std::shared_ptr<const void> holder_;
   std::string_view bytes_;

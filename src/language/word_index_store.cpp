@@ -16,12 +16,22 @@ constexpr std::string_view kFolder = "word-index";
 // A whole Bible's index takes about 5 MB.
 constexpr std::size_t kMaxIndexSize = std::size_t(32) << 20;
 
+// Checking a whole index reads every byte of it, which takes longer than a
+// search needs the index for. A kept index found sound is not checked whole
+// again while its file stands as it was then, as a record beside it says.
+fs::path soundRecord(const fs::path& file) { return fs::path(file).concat(".sound"); }
+
 std::optional<WordIndex> readIndex(const fs::path& file, const std::string& fingerprint, IndexHolding holding) {
   std::optional<MappedKeptFile> kept = MappedKeptFile::map(file, kMaxIndexSize);
   const std::string header = std::string(kHeader) + " " + fingerprint + "\n";
   if (!kept || !kept->bytes().starts_with(header)) return std::nullopt;
   if (holding == IndexHolding::Copied) return WordIndex::fromSerialized(std::string(kept->bytes().substr(header.size())));
-  return WordIndex::fromKeptFile(std::move(*kept), header.size());
+  const std::optional<std::string> state = settledFileState(*kept);
+  const bool foundSound = state && readKeptFile(soundRecord(file), state->size()) == state;
+  std::optional<WordIndex> index = WordIndex::fromKeptFile(std::move(*kept), header.size(),
+                                                           foundSound ? WordIndex::Check::Shape : WordIndex::Check::Whole);
+  if (index && !foundSound && state) writeKeptFile(soundRecord(file), *state);
+  return index;
 }
 
 }  // namespace

@@ -30,11 +30,16 @@ struct StaleWordIndex {};
 // threads busy to the end, enough to make the hand-over rare.
 constexpr std::size_t kPagesPerTask = 8;
 
+// Pages a forms run with a word index looks at, before it reads any, to
+// check that each is as the index was made from: far more than it reads.
+constexpr std::size_t kPagesPerCheck = 64;
+
 struct PageTask {
   fs::path folder;
   std::vector<std::string> names;  // of pages in folder
   int row;                         // the book's catalogue row
   std::uint32_t firstPage;         // names[0]'s place among the book's pages
+  bool checkOnly = false;          // the pages' stamps checked, not the pages read
 };
 
 using OrderedPages = OrderedWork<PageTask, PageRecord>;
@@ -77,6 +82,7 @@ class PageMatcher {
     sink.clear();
     try {
       const OpenFolder folder(task.folder);
+      if (task.checkOnly) return checkStamps(folder, task);
       for (std::size_t k = 0; k < task.names.size(); ++k) {
         if (forms_)
           formsPage(folder, task.names[k], task.row, task.firstPage + std::uint32_t(k), sink);
@@ -106,29 +112,32 @@ class PageMatcher {
       for (std::size_t k = searched.first; k < searched.end; ++k) test(k, place, sink);
   }
 
+  // The index tells of a page only while the page is as it was made from.
+  void checkStamps(const OpenFolder& folder, const PageTask& task) const {
+    for (std::size_t k = 0; k < task.names.size(); ++k) {
+      const std::string& name = task.names[k];
+      const std::optional<PageStamp> indexed = forms_->index->pageStamp(task.row, task.firstPage + std::uint32_t(k));
+      struct stat status {};
+      if (!indexed || !statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
+    }
+  }
+
   // A page of a forms run: with the index, read only when it holds a verse
   // that may match, and only those verses tested; else every verse. The
-  // index tells of the page only while the page is as it was made from:
-  // one read is looked at as it was read, one left unread is looked up.
+  // pages' stamps were checked before; a page read is looked at once more
+  // as it was read, in case it changed since.
   void formsPage(const OpenFolder& folder, const std::string& name, int row, std::uint32_t page, SearchSink& sink) {
     std::vector<VerseKey>::const_iterator first{}, last{};
     const auto& candidates = forms_->candidates;
-    std::optional<PageStamp> indexed;
     if (candidates) {
-      indexed = forms_->index->pageStamp(row, page);
-      if (!indexed) throw StaleWordIndex{};  // a page more than the index knows
       const VerseKey pageStart = verseKey({row, page, 0});
       first = std::lower_bound(candidates->verses.begin(), candidates->verses.end(), pageStart);
       last = std::lower_bound(first, candidates->verses.cend(), pageStart + kMostIndexedLines);
-      if (first == last) {
-        struct stat status {};
-        if (!statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
-        return;
-      }
+      if (first == last) return;
     }
     struct stat status {};
     splitLines(readFileIn(folder, name, buffer_, &status), lines_);
-    if (indexed && pageStamp(name, status) != *indexed) throw StaleWordIndex{};
+    if (candidates && pageStamp(name, status) != forms_->index->pageStamp(row, page)) throw StaleWordIndex{};
     const LineRange searched = searchedLines(lines_.size());
     const Place place{folder.path(), name, row};
     // Verses the index names exactly need no test: the page is as it was indexed.
@@ -237,37 +246,63 @@ struct ListedBook {
   std::exception_ptr error;
 };
 
-// Lists the checked books in order and adds their pages, up to the first
-// book that cannot be listed.
-std::vector<ListedBook> listBooks(const fs::path& libraryFolder, const BookChecks& checks, OrderedPages& pages) {
+// A book's pages in tasks of `size` pages.
+std::vector<PageTask> tasksOf(const fs::path& folder, const std::vector<std::string>& names, int row,
+                              std::size_t size, bool checkOnly) {
+  std::vector<PageTask> tasks;
+  for (std::size_t first = 0; first < names.size(); first += size) {
+    const auto begin = names.begin() + std::ptrdiff_t(first);
+    const auto end = begin + std::ptrdiff_t(std::min(size, names.size() - first));
+    tasks.push_back({folder, {begin, end}, row, std::uint32_t(first), checkOnly});
+  }
+  return tasks;
+}
+
+struct ListedBooks {
+  std::size_t checkTasks = 0;  // the run's first tasks
   std::vector<ListedBook> books;
+};
+
+// Lists the checked books in order and adds their pages, up to the first
+// book that cannot be listed. With checkStamps, tasks that check the stamps
+// of all those pages come first, so that every page is known to be as the
+// index was made from before any hit is told.
+ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, bool checkStamps, OrderedPages& pages) {
+  ListedBooks listed;
+  std::vector<PageTask> held;  // the pages' tasks, while the checks are added
   std::size_t taskCount = 0;
   for (int row = 0; row < kBookCount; ++row) {
     if (!checks[row]) continue;
-    ListedBook& book = books.emplace_back();
+    ListedBook& book = listed.books.emplace_back();
     book.firstTask = book.endTask = taskCount;
     try {
       const std::string_view folderName = bookTable()[row].folder;
       const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
       PageNameListing listing = listPageNames(folder);
       book.skipped = std::move(listing.skipped);
-      std::vector<PageTask> tasks;
-      for (auto name = listing.names.begin(); name != listing.names.end();) {
-        const auto end = name + std::ptrdiff_t(std::min<std::size_t>(kPagesPerTask, listing.names.end() - name));
-        const auto firstPage = std::uint32_t(name - listing.names.begin());
-        tasks.push_back({folder, {std::make_move_iterator(name), std::make_move_iterator(end)}, row, firstPage});
-        name = end;
-      }
-      pages.add(tasks);
+      std::vector<PageTask> tasks = tasksOf(folder, listing.names, row, kPagesPerTask, false);
       taskCount += tasks.size();
       book.endTask = taskCount;
+      if (checkStamps) {
+        std::vector<PageTask> stampChecks = tasksOf(folder, listing.names, row, kPagesPerCheck, true);
+        listed.checkTasks += stampChecks.size();
+        pages.add(stampChecks);
+        held.insert(held.end(), std::make_move_iterator(tasks.begin()), std::make_move_iterator(tasks.end()));
+      } else {
+        pages.add(tasks);
+      }
     } catch (...) {
       book.error = std::current_exception();
       break;
     }
   }
+  pages.add(held);
   pages.finishAdding();
-  return books;
+  for (ListedBook& book : listed.books) {
+    book.firstTask += listed.checkTasks;
+    book.endTask += listed.checkTasks;
+  }
+  return listed;
 }
 
 // The hits of the pages, handed to the run's sink in the pages' order, with
@@ -275,6 +310,14 @@ std::vector<ListedBook> listBooks(const fs::path& libraryFolder, const BookCheck
 class HitsInOrder {
  public:
   HitsInOrder(SearchSink& sink, int totalWeight) : sink_(sink), totalWeight_(totalWeight) {}
+
+  // The tasks that only check pages tell no hits, only a page not as indexed.
+  static void stampsChecked(std::size_t checkTasks, OrderedPages& pages) {
+    for (std::size_t task = 0; task < checkTasks; ++task) {
+      if (const std::exception_ptr error = pages.waitFor(task).error) std::rethrow_exception(error);
+      pages.release(task);
+    }
+  }
 
   void book(const ListedBook& book, OrderedPages& pages) {
     if (book.error) std::rethrow_exception(book.error);
@@ -336,12 +379,13 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
                      [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
                        matchers[matcher].match(task, record);
                      });
-  const std::vector<ListedBook> books = listBooks(libraryFolder, checks, pages);
+  const ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->candidates, pages);
 
   HitsInOrder hits(sink, totalWeight);
   SearchOutcome outcome;
   try {
-    for (const ListedBook& book : books) hits.book(book, pages);
+    HitsInOrder::stampsChecked(listed.checkTasks, pages);
+    for (const ListedBook& book : listed.books) hits.book(book, pages);
     outcome.status = SearchOutcome::Status::Completed;
     sink.runCompleted(totalWeight != 0);
   } catch (const TooManyResults&) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <sys/stat.h>
 
 #include "fixture_pages.h"
 #include "language/forms_rules.h"
+#include "language/kept_file.h"
 #include "language/word_forms.h"
 #include "language/word_index_store.h"
 #include "library/catalogue.h"
@@ -65,7 +68,11 @@ class WordForms : public ::testing::Test {
   fs::path library() const { return dir.path() / "Biblija"; }
   fs::path settings() const { return dir.path() / "settings"; }
   WordIndexLoad load() const { return loadWordIndex(library(), settings()); }
-  fs::path keptIndex() const { return fs::directory_iterator(settings() / "word-index")->path(); }
+  fs::path keptIndex() const {
+    for (const auto& entry : fs::directory_iterator(settings() / "word-index"))
+      if (entry.path().extension() == ".txt") return entry.path();
+    return {};
+  }
 
   // The forms searched for a typed word, in UTF-8.
   std::vector<std::string> included(std::string_view typed, FormsOptions options = {}) {
@@ -231,6 +238,25 @@ TEST_F(WordForms, ASearchMeetingAChangedPageSaysSoAndTheIndexMadeAnewFindsItsWor
   }
 }
 
+// A page that changes after it was checked, before it is read, is found out
+// as it is read: on one thread, the pages are read one task after another.
+TEST_F(WordForms, APageChangedWhileTheSearchRunsIsFoundOutAsItIsRead) {
+  for (int chapter = 2; chapter <= 12; ++chapter)
+    dir.write("Biblija/01_1MO/011MO0" + std::to_string(10 + chapter) + ".htm", chapterPage({verseLine(1, "Срце.")}));
+  // The last page (12) is read in the second task, after the first page is done.
+  struct ChangingSink : RecordingSink {
+    explicit ChangingSink(const TempDir& folder) : dir(folder) {}
+    void pageDone(int percent, int hits) override {
+      if (pages.empty()) dir.write("Biblija/01_1MO/011MO022.htm", chapterPage({verseLine(1, "Вода и срца.")}));
+      RecordingSink::pageDone(percent, hits);
+    }
+    const TempDir& dir;
+  } sink(dir);
+  const Query query{.edit3 = cp("срце"), .forms = true, .wordIndex = load().index};
+  EXPECT_EQ(runSearch(library(), allBooksChecked(), query, 1000, sink, 1).status,
+            SearchOutcome::Status::StaleWordIndex);
+}
+
 TEST_F(WordForms, ADamagedOrNonRegularIndexIsMadeAnew) {
   const std::shared_ptr<const WordIndex> made = load().index;
   const fs::path kept = keptIndex();
@@ -253,6 +279,33 @@ TEST_F(WordForms, ADamagedOrNonRegularIndexIsMadeAnew) {
   const WordIndexLoad overFifo = load();
   EXPECT_TRUE(overFifo.made);
   EXPECT_TRUE(fs::is_regular_file(kept));
+}
+
+// Checking a whole index reads all of it; one found sound is read again
+// without that while its file stands as it was, and any write to it since
+// has it checked whole once more.
+TEST_F(WordForms, AnIndexFoundSoundIsCheckedWholeAgainOnlyOnceItsFileChanged) {
+  const auto mapped = [this] { return loadWordIndex(library(), settings(), {}, IndexHolding::Mapped); };
+  ASSERT_TRUE(mapped().made);
+  const fs::path kept = keptIndex();
+  const fs::path record = fs::path(kept).concat(".sound");
+  // A file changed within the clock's last tick may change again unseen.
+  const auto start = std::chrono::steady_clock::now();
+  while (!settledFileState(kept) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(mapped().made);
+  ASSERT_TRUE(fs::exists(record));
+  EXPECT_FALSE(mapped().made);
+  std::string bytes(mapped().index->serialized());
+  const std::string header = [&] {
+    std::ifstream in(kept, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line + "\n";
+  }();
+  bytes.back() = '1';  // a form's letter no letter, the file as long as it was
+  std::ofstream(kept, std::ios::binary | std::ios::trunc) << header << bytes;
+  EXPECT_TRUE(mapped().made);
 }
 
 // Any number or letter of a kept index changed: the index is refused, or
