@@ -175,6 +175,21 @@ TEST_F(FormsSearchTest, TheIndexIsMadeInTheBackgroundOnceAndUsedAgain) {
   EXPECT_EQ(shownVerses(), QStringList({" Воде и [срца]."}));
 }
 
+// The window keeps its index in memory; pages changed on disk since are
+// found out by the search, which has the index made anew and runs again.
+TEST_F(FormsSearchTest, PagesChangedSinceTheIndexWasMadeHaveItMadeAnewAndTheSearchRunAgain) {
+  checkBox().setChecked(true);
+  search("Edit3", QStringLiteral("срце"));
+  ASSERT_EQ(list().model()->rowCount(), 6);
+  writeVerses({"Вода и срцем."});
+  folder.write("Biblija/01_1MO/011MO002.htm", chapterPage({verseLine(1, "Мир срцу.")}));
+  request("Edit3", QStringLiteral("срцем"));
+  EXPECT_EQ(status(), kPreparing);
+  EXPECT_EQ(list().model()->rowCount(), 0);  // no hit of the old pages is left
+  ASSERT_TRUE(QTest::qWaitFor([this] { return status() != kPreparing; }, 20000));
+  EXPECT_EQ(shownVerses(), QStringList({" Вода и [срцем].", " Мир [срцу]."}));
+}
+
 TEST_F(FormsSearchTest, TheFormsWindowListsTheFormsAndLeavesOutThoseClearedUntilOtherWords) {
   checkBox().setChecked(true);
   EXPECT_FALSE(formsButton().isVisible());
