@@ -32,6 +32,12 @@ for _ in 1 2 3; do
   [[ -z $make_ms || $ms -lt $make_ms ]] && make_ms=$ms
 done
 index_file=$(ls "$XDG_CONFIG_HOME"/Versokalmin/word-index/*.txt)
+# A search right after the index is made checks it whole; once its file has
+# stood a second, one search records it sound and the next ones trust it as
+# long as it stands so. A reader's searches come well after the index is made.
+first_ms=$(runs=1 median_ms run --forms --must Мелхиседек)
+sleep 2
+run --forms --must Мелхиседек >/dev/null
 index_bytes=$(stat -c %s "$index_file")
 summary=$("$biblija" forms --library "$library")
 running=$(grep '^Words' <<<"$summary" | cut -f 2)
@@ -42,6 +48,7 @@ peak_kb=$( { /usr/bin/time -f '%M' "$biblija" search --library "$library" --form
 printf 'Library: %s (built from %s). Median of %d warm runs each.\n\n' "$library" "$tsv" "$runs"
 printf 'Making the index (one core, best of 3): %s ms (bound 3000)\n' "$make_ms"
 printf 'Index on disk: %s bytes (bound 10485760)\n' "$index_bytes"
+printf 'A rare word'"'"'s forms search just after the index is made, the index checked whole: %s ms\n' "$first_ms"
 printf 'Peak memory of a forms search: %s kB (bound 65536)\n' "$peak_kb"
 printf 'Running words of the text that are forms of some word: %s of %s (%s %%)\n\n' "$owned" "$running" \
   "$(awk -v a="$owned" -v b="$running" 'BEGIN { printf "%.1f", 100 * a / b }')"

@@ -128,7 +128,7 @@ std::optional<MappedKeptFile> MappedKeptFile::map(const fs::path& file, std::siz
   struct stat info {};
   void* at = MAP_FAILED;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && std::uint64_t(info.st_size) <= maxSize)
-    at = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    at = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
   ::close(fd);
   if (at == MAP_FAILED) return std::nullopt;
   return MappedKeptFile(std::string_view(static_cast<const char*>(at), std::size_t(info.st_size)), fileState(info));

@@ -51,22 +51,25 @@ FormsField formsField(const std::string& field, const Query& query) {
 
 // A verse text's words in small letters, where they stand.
 struct VerseWords {
-  explicit VerseWords(std::string_view text) : places(wordsOf(text)) {
-    for (const Word& w : places) lower.push_back(lowercased(text.substr(w.begin, w.end - w.begin)));
+  // Small letters take as many bytes as capitals: the words stand where they did.
+  explicit VerseWords(std::string_view text) : places(wordsOf(text)), small(lowercased(text)) {}
+  std::size_t size() const { return places.size(); }
+  std::string_view operator[](std::size_t k) const {
+    return std::string_view(small).substr(places[k].begin, places[k].end - places[k].begin);
   }
   std::vector<Word> places;
-  std::vector<std::string> lower;
+  std::string small;
 };
 
 bool phraseAt(const FormsField& field, const VerseWords& verse, std::size_t at) {
-  if (at + field.words.size() > verse.lower.size()) return false;
+  if (at + field.words.size() > verse.size()) return false;
   for (std::size_t k = 0; k < field.words.size(); ++k)
-    if (!std::binary_search(field.words[k].begin(), field.words[k].end(), verse.lower[at + k])) return false;
+    if (!std::binary_search(field.words[k].begin(), field.words[k].end(), verse[at + k])) return false;
   return true;
 }
 
 bool occurs(const FormsField& field, const VerseWords& verse) {
-  for (std::size_t at = 0; at < verse.lower.size(); ++at)
+  for (std::size_t at = 0; at < verse.size(); ++at)
     if (phraseAt(field, verse, at)) return true;
   return false;
 }
@@ -139,7 +142,7 @@ std::vector<TextRange> formsMatchedParts(const FormsQuery& q, std::string_view v
   const VerseWords verse(verseText);
   std::vector<TextRange> parts;
   for (const FormsField* field : {&q.edit3, &q.edit31, &q.edit1, &q.edit2})
-    for (std::size_t at = 0; !field->empty() && at < verse.lower.size(); ++at)
+    for (std::size_t at = 0; !field->empty() && at < verse.size(); ++at)
       if (phraseAt(*field, verse, at))
         parts.push_back({verse.places[at].begin, verse.places[at + field->words.size() - 1].end});
   return mergedParts(std::move(parts));

@@ -57,6 +57,7 @@ class PageMatcher {
     FormsQuery query;
     std::optional<CandidateVerses> candidates;  // nullopt: any verse may
     const WordIndex* index;                     // of the candidates
+    bool checkedFirst = false;                  // every page's stamp, before any is read
   };
 
   PageMatcher(const Query& query, const SearchedQuery& testedQuery, const Forms* forms, int wrapWidth)
@@ -113,19 +114,20 @@ class PageMatcher {
   }
 
   // The index tells of a page only while the page is as it was made from.
+  void checkStamp(const OpenFolder& folder, const std::string& name, int row, std::uint32_t page) const {
+    const std::optional<PageStamp> indexed = forms_->index->pageStamp(row, page);
+    struct stat status {};
+    if (!indexed || !statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
+  }
   void checkStamps(const OpenFolder& folder, const PageTask& task) const {
-    for (std::size_t k = 0; k < task.names.size(); ++k) {
-      const std::string& name = task.names[k];
-      const std::optional<PageStamp> indexed = forms_->index->pageStamp(task.row, task.firstPage + std::uint32_t(k));
-      struct stat status {};
-      if (!indexed || !statIn(folder, name, status) || pageStamp(name, status) != *indexed) throw StaleWordIndex{};
-    }
+    for (std::size_t k = 0; k < task.names.size(); ++k)
+      checkStamp(folder, task.names[k], task.row, task.firstPage + std::uint32_t(k));
   }
 
   // A page of a forms run: with the index, read only when it holds a verse
-  // that may match, and only those verses tested; else every verse. The
-  // pages' stamps were checked before; a page read is looked at once more
-  // as it was read, in case it changed since.
+  // that may match, and only those verses tested; else every verse. A page
+  // read is checked as it was read; one left unread, looked up, unless every
+  // page was checked before.
   void formsPage(const OpenFolder& folder, const std::string& name, int row, std::uint32_t page, SearchSink& sink) {
     std::vector<VerseKey>::const_iterator first{}, last{};
     const auto& candidates = forms_->candidates;
@@ -133,7 +135,10 @@ class PageMatcher {
       const VerseKey pageStart = verseKey({row, page, 0});
       first = std::lower_bound(candidates->verses.begin(), candidates->verses.end(), pageStart);
       last = std::lower_bound(first, candidates->verses.cend(), pageStart + kMostIndexedLines);
-      if (first == last) return;
+      if (first == last) {
+        if (!forms_->checkedFirst) checkStamp(folder, name, row, page);
+        return;
+      }
     }
     struct stat status {};
     splitLines(readFileIn(folder, name, buffer_, &status), lines_);
@@ -370,6 +375,7 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
   if (query.forms) {
     forms.emplace(formsQuery(query), std::nullopt, query.wordIndex.get());
     if (query.wordIndex) forms->candidates = candidateVerses(forms->query, *query.wordIndex);
+    forms->checkedFirst = forms->candidates && !sink.takesBackHits(forms->candidates->verses.size());
   }
   std::vector<PageMatcher> matchers;
   matchers.reserve(threads);
@@ -379,7 +385,7 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
                      [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
                        matchers[matcher].match(task, record);
                      });
-  const ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->candidates, pages);
+  const ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->checkedFirst, pages);
 
   HitsInOrder hits(sink, totalWeight);
   SearchOutcome outcome;

@@ -199,9 +199,15 @@ TEST_F(WordForms, TheIndexIsMadeAnewAfterAPageChanges) {
   EXPECT_FALSE(load().made);
 }
 
-// A search does not look at every page before it starts: it checks each page
-// it searches against the stamp the index keeps, whether it reads the page or
-// leaves it unread, and says when one is not as the index was made from.
+// A sink that can take its hits back, as the window's list can.
+struct TakingBackSink : RecordingSink {
+  bool takesBackHits(std::size_t) override { return true; }
+};
+
+// The index is not checked page by page when it is read: the search checks
+// each page against the stamp the index keeps, whether it reads the page or
+// leaves it unread (before any hit, or as it goes for a sink that can take
+// hits back), and says when one is not as the index was made from.
 TEST_F(WordForms, ASearchMeetingAChangedPageSaysSoAndTheIndexMadeAnewFindsItsWords) {
   const std::string other = "Biblija/01_1MO/011MO002.htm";
   dir.write(other, chapterPage({verseLine(1, "Вода.")}));
@@ -227,8 +233,11 @@ TEST_F(WordForms, ASearchMeetingAChangedPageSaysSoAndTheIndexMadeAnewFindsItsWor
     c.make();
     // Read for a search, the index is not checked page by page...
     EXPECT_FALSE(loadWordIndex(library(), settings(), {}, IndexHolding::Mapped, PageCheck::BySearch).made);
-    RecordingSink stale;
-    EXPECT_EQ(search(before.index, stale), SearchOutcome::Status::StaleWordIndex);
+    RecordingSink checkingFirst;
+    EXPECT_EQ(search(before.index, checkingFirst), SearchOutcome::Status::StaleWordIndex);
+    EXPECT_TRUE(checkingFirst.lines.empty());
+    TakingBackSink checkingAsItGoes;
+    EXPECT_EQ(search(before.index, checkingAsItGoes), SearchOutcome::Status::StaleWordIndex);
     // ...the search tells, and the index read with its pages checked is made anew.
     const WordIndexLoad after = load();
     EXPECT_TRUE(after.made);
