@@ -1,8 +1,9 @@
 // Times a search through the real window (offscreen) from the request to the
 // finished list, beside `biblija search` for the same query on the same
-// library.
+// library; and the window's search of every form of a word beside its exact
+// search of the word, the word index made.
 //
-// Usage: window_search_bench PROGRAM_FOLDER BIBLIJA [RUNS] -- WORD...
+// Usage: window_search_bench PROGRAM_FOLDER BIBLIJA [RUNS] -- WORD... [--forms WORD...]
 // PROGRAM_FOLDER holds the library "Biblija" and the movies; each WORD is a
 // must-contain word searched alone; the median of RUNS runs (default 5) is
 // reported. bench/app/run.sh assembles the folder and picks the words.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "app/message_box.h"
 #include "app/result_list_view.h"
 #include "app/search_panel.h"
+#include "controls/TmyLabel3d.h"
 #include "library/cp1251.h"
 
 namespace {
@@ -62,6 +65,18 @@ class DiscardingSink : public biblija::SearchSink {
   void runCompleted(bool) override {}
 };
 
+// The window's search with every form of the word, or without; the first
+// one waits for the word index, made in the background.
+double windowSearchWithForms(TForm1& form, const QString& word, bool forms) {
+  form.Panel1->CheckBox2->setChecked(forms);
+  const double ms = windowSearch(form, word);
+  const QString preparing = QStringLiteral("Спрема се индекс облика речи");
+  if (form.Panel1->Label1->caption() != preparing) return ms;
+  if (!QTest::qWaitFor([&form, &preparing] { return form.Panel1->Label1->caption() != preparing; }, 120000))
+    std::fputs("the word index was not made in two minutes\n", stderr);
+  return windowSearch(form, word);
+}
+
 double coreSearch(const QString& library, const QString& word) {
   biblija::Query query;
   query.edit3 = biblija::utf8ToCp1251(word.toStdString()).value();
@@ -97,7 +112,9 @@ int main(int argc, char* argv[]) {
   const QString programFolder = QDir(args[1]).absolutePath();
   const QString biblija = QDir(QDir::currentPath()).absoluteFilePath(args[2]);
   const int runs = separator > 3 ? args[3].toInt() : 5;
-  const QStringList words = args.mid(separator + 1);
+  const qsizetype formsAt = args.indexOf(QStringLiteral("--forms"));
+  const QStringList words = args.mid(separator + 1, formsAt < 0 ? -1 : formsAt - separator - 1);
+  const QStringList formsWords = formsAt < 0 ? QStringList() : args.mid(formsAt + 1);
 
   // The window's one setting from a scratch folder: the exact search, and
   // the user's settings untouched.
@@ -125,5 +142,22 @@ int main(int argc, char* argv[]) {
     std::printf("| \"%s\" | %d | %.1f | %.1f | %.1f | %.2f |\n", word.toUtf8().constData(),
                 int(form.Panel1->ListBox1->model()->rowCount()), median(core), c, w, w / c);
   }
+  if (formsWords.isEmpty()) return 0;
+  std::printf("\n| query | result lines, exact | exact (ms) | result lines, every form | every form (ms) | every form / exact |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|\n");
+  for (const QString& word : formsWords) {
+    std::vector<double> exact, forms;
+    int exactLines = 0, formsLines = 0;
+    for (int run = 0; run < runs; ++run) {
+      exact.push_back(windowSearchWithForms(form, word, false));
+      exactLines = int(form.Panel1->ListBox1->model()->rowCount());
+      forms.push_back(windowSearchWithForms(form, word, true));
+      formsLines = int(form.Panel1->ListBox1->model()->rowCount());
+    }
+    const double e = median(exact), f = median(forms);
+    std::printf("| \"%s\" | %d | %.1f | %d | %.1f | %.2f |\n", word.toUtf8().constData(), exactLines, e, formsLines, f,
+                f / e);
+  }
+  form.Panel1->CheckBox2->setChecked(false);
   return 0;
 }
