@@ -25,11 +25,6 @@ void TerminalSink::lineAppended(std::string_view line, int bookRow) {
   }
 }
 
-bool TerminalSink::takesBackHits(std::size_t hits) {
-  if (!gather_ && !count_ && hits <= kHeldHits) hold_ = true;
-  return gather_ || count_ || hold_;
-}
-
 void TerminalSink::writeCounts() {
   if (!count_) return;
   int total = 0;
@@ -49,7 +44,7 @@ void TerminalSink::write(std::string_view line) {
   } else {
     appendCp1251AsUtf8(out_, line);
     out_ += '\n';
-    if (out_.size() >= kFlushSize && !hold_) flush();
+    if (out_.size() >= kFlushSize) flush();
   }
 }
 

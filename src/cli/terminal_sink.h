@@ -20,8 +20,8 @@ class TerminalSink : public SearchSink {
   void listCleared() override;
   void lineAppended(std::string_view line, int bookRow) override;
   bool keepsLines() const override { return !count_; }
-  // A few hits are held until flush, rather than every page checked first.
-  bool takesBackHits(std::size_t hits) override;
+  // Counts and the lines for --output are only written when the run is done.
+  bool takesBackHits(std::size_t) override { return gather_ || count_; }
   void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override;
   void pageDone(int percent, int hits) override;
   void runCompleted(bool) override {}
@@ -44,11 +44,7 @@ class TerminalSink : public SearchSink {
   bool gather_;
   bool count_;
   bool progress_;
-  bool hold_ = false;
   bool wrote_ = false;
-  // The most hits held: their lines take little memory, and checking every
-  // page first would take longer than sending them out late.
-  static constexpr std::size_t kHeldHits = 2000;
   std::array<int, kBookCount> hitsPerBook_{};
   std::string out_;  // UTF-8 lines for the terminal, or the Windows-1251 file
 };
