@@ -34,7 +34,7 @@ class WindowSearchSink : public biblija::SearchSink {
   void lineAppended(std::string_view line, int bookRow) override;
   bool showsMatchedParts() const override { return true; }
   // The list is emptied before a forms search runs again with a new index.
-  bool takesBackHits(std::size_t) override { return true; }
+  bool takesBackHits() const override { return true; }
   void matchedPartsOfLine(const std::vector<TextRange>& parts) override;
   void hitAdded(int hits) override;
   void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override;

@@ -21,7 +21,7 @@ class TerminalSink : public SearchSink {
   void lineAppended(std::string_view line, int bookRow) override;
   bool keepsLines() const override { return !count_; }
   // Counts and the lines for --output are only written when the run is done.
-  bool takesBackHits(std::size_t) override { return gather_ || count_; }
+  bool takesBackHits() const override { return gather_ || count_; }
   void pageSkipped(const std::filesystem::path& entry, std::string_view reason) override;
   void pageDone(int percent, int hits) override;
   void runCompleted(bool) override {}

@@ -266,15 +266,16 @@ std::vector<PageTask> tasksOf(const fs::path& folder, const std::vector<std::str
 struct ListedBooks {
   std::size_t checkTasks = 0;  // the run's first tasks
   std::vector<ListedBook> books;
+  std::vector<PageTask> held;  // the pages' tasks, to be added after the checks
 };
 
 // Lists the checked books in order and adds their pages, up to the first
 // book that cannot be listed. With checkStamps, tasks that check the stamps
 // of all those pages come first, so that every page is known to be as the
-// index was made from before any hit is told.
+// index was made from before any hit is told; the pages' own tasks are held
+// for the caller to add.
 ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, bool checkStamps, OrderedPages& pages) {
   ListedBooks listed;
-  std::vector<PageTask> held;  // the pages' tasks, while the checks are added
   std::size_t taskCount = 0;
   for (int row = 0; row < kBookCount; ++row) {
     if (!checks[row]) continue;
@@ -292,7 +293,8 @@ ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, b
         std::vector<PageTask> stampChecks = tasksOf(folder, listing.names, row, kPagesPerCheck, true);
         listed.checkTasks += stampChecks.size();
         pages.add(stampChecks);
-        held.insert(held.end(), std::make_move_iterator(tasks.begin()), std::make_move_iterator(tasks.end()));
+        listed.held.insert(listed.held.end(), std::make_move_iterator(tasks.begin()),
+                           std::make_move_iterator(tasks.end()));
       } else {
         pages.add(tasks);
       }
@@ -301,8 +303,6 @@ ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, b
       break;
     }
   }
-  pages.add(held);
-  pages.finishAdding();
   for (ListedBook& book : listed.books) {
     book.firstTask += listed.checkTasks;
     book.endTask += listed.checkTasks;
@@ -372,11 +372,15 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
   threads = std::max(threads, 1u);
   const SearchedQuery testedQuery = searchedQuery(query);
   std::optional<PageMatcher::Forms> forms;
-  if (query.forms) {
-    forms.emplace(formsQuery(query), std::nullopt, query.wordIndex.get());
+  if (query.forms)
+    forms.emplace(PageMatcher::Forms{{}, std::nullopt, query.wordIndex.get(), query.wordIndex && !sink.takesBackHits()});
+  // The forms' fields and the verses the index names; worked out while the
+  // pages are checked, when they are checked first.
+  const auto lookUpForms = [&forms, &query] {
+    forms->query = formsQuery(query);
     if (query.wordIndex) forms->candidates = candidateVerses(forms->query, *query.wordIndex);
-    forms->checkedFirst = forms->candidates && !sink.takesBackHits(forms->candidates->verses.size());
-  }
+  };
+  if (forms && !forms->checkedFirst) lookUpForms();
   std::vector<PageMatcher> matchers;
   matchers.reserve(threads);
   for (unsigned k = 0; k < threads; ++k)
@@ -385,7 +389,10 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
                      [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
                        matchers[matcher].match(task, record);
                      });
-  const ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->checkedFirst, pages);
+  ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->checkedFirst, pages);
+  if (forms && forms->checkedFirst) lookUpForms();
+  pages.add(listed.held);
+  pages.finishAdding();
 
   HitsInOrder hits(sink, totalWeight);
   SearchOutcome outcome;

@@ -27,13 +27,9 @@ class SearchSink {
   virtual bool keepsLines() const { return true; }
   // Whether the sink can forget the hits it was told, the reader none the
   // wiser, should the run stop for a stale word index (the run then starts
-  // again with listCleared); `hits` is the most the run expects. A run told
-  // so checks each page against the index as it searches it, rather than
-  // every page before the first hit.
-  virtual bool takesBackHits(std::size_t hits) {
-    (void)hits;
-    return false;
-  }
+  // again with listCleared). A run told so checks each page against the
+  // index as it searches it, rather than every page before the first hit.
+  virtual bool takesBackHits() const { return false; }
   // A hit is complete (its text lines, reference and empty line appended).
   virtual void hitAdded(int hits) { (void)hits; }
   // An entry of a book folder that is no page (see listPageFiles) is left

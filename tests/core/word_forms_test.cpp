@@ -201,7 +201,7 @@ TEST_F(WordForms, TheIndexIsMadeAnewAfterAPageChanges) {
 
 // A sink that can take its hits back, as the window's list can.
 struct TakingBackSink : RecordingSink {
-  bool takesBackHits(std::size_t) override { return true; }
+  bool takesBackHits() const override { return true; }
 };
 
 // The index is not checked page by page when it is read: the search checks
