@@ -265,15 +265,26 @@ std::vector<PageTask> tasksOf(const fs::path& folder, const std::vector<std::str
 
 struct ListedBooks {
   std::size_t checkTasks = 0;  // the run's first tasks
+  std::size_t checksTaken = 0;  // the first of them, whose results are taken
   std::vector<ListedBook> books;
   std::vector<PageTask> held;  // the pages' tasks, to be added after the checks
 };
+
+// Takes the result of the next check task: a stale index stops the run.
+void takeCheck(ListedBooks& listed, OrderedPages& pages) {
+  const std::size_t task = listed.checksTaken++;
+  const std::exception_ptr error = pages.waitFor(task).error;
+  pages.release(task);
+  if (error) std::rethrow_exception(error);
+}
 
 // Lists the checked books in order and adds their pages, up to the first
 // book that cannot be listed. With checkStamps, tasks that check the stamps
 // of all those pages come first, so that every page is known to be as the
 // index was made from before any hit is told; the pages' own tasks are held
-// for the caller to add.
+// for the caller to add. The checks' results tell no hits: taken while the
+// books are listed, they leave the threads free to go on checking. Throws
+// StaleWordIndex for a page not as indexed.
 ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, bool checkStamps, OrderedPages& pages) {
   ListedBooks listed;
   std::size_t taskCount = 0;
@@ -295,9 +306,12 @@ ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, b
         pages.add(stampChecks);
         listed.held.insert(listed.held.end(), std::make_move_iterator(tasks.begin()),
                            std::make_move_iterator(tasks.end()));
+        while (listed.checksTaken + OrderedPages::kAhead < listed.checkTasks) takeCheck(listed, pages);
       } else {
         pages.add(tasks);
       }
+    } catch (const StaleWordIndex&) {
+      throw;
     } catch (...) {
       book.error = std::current_exception();
       break;
@@ -315,14 +329,6 @@ ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, b
 class HitsInOrder {
  public:
   HitsInOrder(SearchSink& sink, int totalWeight) : sink_(sink), totalWeight_(totalWeight) {}
-
-  // The tasks that only check pages tell no hits, only a page not as indexed.
-  static void stampsChecked(std::size_t checkTasks, OrderedPages& pages) {
-    for (std::size_t task = 0; task < checkTasks; ++task) {
-      if (const std::exception_ptr error = pages.waitFor(task).error) std::rethrow_exception(error);
-      pages.release(task);
-    }
-  }
 
   void book(const ListedBook& book, OrderedPages& pages) {
     if (book.error) std::rethrow_exception(book.error);
@@ -389,15 +395,14 @@ SearchOutcome runSearch(const fs::path& libraryFolder, const BookChecks& checks,
                      [&matchers](PageTask& task, unsigned matcher, PageRecord& record) {
                        matchers[matcher].match(task, record);
                      });
-  ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->checkedFirst, pages);
-  if (forms && forms->checkedFirst) lookUpForms();
-  pages.add(listed.held);
-  pages.finishAdding();
-
   HitsInOrder hits(sink, totalWeight);
   SearchOutcome outcome;
   try {
-    HitsInOrder::stampsChecked(listed.checkTasks, pages);
+    ListedBooks listed = listBooks(libraryFolder, checks, forms && forms->checkedFirst, pages);
+    if (forms && forms->checkedFirst) lookUpForms();
+    pages.add(listed.held);
+    pages.finishAdding();
+    while (listed.checksTaken < listed.checkTasks) takeCheck(listed, pages);
     for (const ListedBook& book : listed.books) hits.book(book, pages);
     outcome.status = SearchOutcome::Status::Completed;
     sink.runCompleted(totalWeight != 0);

@@ -225,6 +225,16 @@ TEST_F(WordForms, ASearchMeetingAChangedPageSaysSoAndTheIndexMadeAnewFindsItsWor
        [&] { dir.write(other, chapterPage({verseLine(1, "Вода, и срце.")})); }, 3},
       {"the page read lost a verse", [&] { writePage({"Срце и срцем."}); }, 2},
       {"a page more", [&] { dir.write("Biblija/01_1MO/011MO003.htm", chapterPage({verseLine(1, "Срца.")})); }, 3},
+      {"a page of the first of many books",  // its check is taken while the others are listed
+       [&] {
+         for (int row = 1; row < 8; ++row) {
+           const std::string folder(bookTable()[row].folder);
+           dir.write("Biblija/" + folder + "/" + folder.substr(0, 2) + folder.substr(3) + "001.htm",
+                     chapterPage({verseLine(1, "Дух.")}));
+         }
+         writePage({"Срце и срца."});
+       },
+       3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
