@@ -45,7 +45,7 @@ owned=$(grep '^Forms of a word' <<<"$summary" | cut -f 2)
 peak_kb=$( { /usr/bin/time -f '%M' "$biblija" search --library "$library" --forms --count \
   --must срце --may ићи --may рећи >/dev/null; } 2>&1 | tail -n 1)
 
-printf 'Library: %s (built from %s). Median of %d warm runs each.\n\n' "$library" "$tsv" "$runs"
+printf 'Library: %s (built from %s). Median of %d warm runs each, in turn; the ratio is the\nmedian of the pairs'"'"' ratios.\n\n' "$library" "$tsv" "$runs"
 printf 'Making the index (one core, best of 3): %s ms (bound 3000)\n' "$make_ms"
 printf 'Index on disk: %s bytes (bound 10485760)\n' "$index_bytes"
 printf 'A rare word'"'"'s forms search just after the index is made, the index checked whole: %s ms\n' "$first_ms"
@@ -68,9 +68,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r name fields <<<"$entry"
   read -ra field_args <<<"$fields"
   field_args=("${field_args[@]//_/ }")  # a phrase's words are joined by _ in the table
-  exact_ms=$(median_ms run "${field_args[@]}")
-  forms_ms=$(median_ms run --forms "${field_args[@]}")
-  ratio=$(awk -v a="$forms_ms" -v b="$exact_ms" 'BEGIN { printf "%.2f", a / b }')
+  read -r forms_ms exact_ms ratio < <(paired_ms run --forms "${field_args[@]}" -- run "${field_args[@]}")
   printf '%-10s %9s %9s %6s %7s %7s  %s\n' "$name" "$exact_ms" "$forms_ms" "$ratio" "$(hits "${field_args[@]}")" \
     "$(hits --forms "${field_args[@]}")" "$fields"
   worst=$(awk -v a="$ratio" -v b="$worst" 'BEGIN { print (a > b ? a : b) }')
