@@ -30,8 +30,8 @@ struct StaleWordIndex {};
 // threads busy to the end, enough to make the hand-over rare.
 constexpr std::size_t kPagesPerTask = 8;
 
-// Pages a forms run with a word index looks at, before it reads any, to
-// check that each is as the index was made from: far more than it reads.
+// Pages whose stamps a thread checks in one go, before a forms run with a
+// word index reads any: a stat each, far cheaper than a read.
 constexpr std::size_t kPagesPerCheck = 64;
 
 struct PageTask {
