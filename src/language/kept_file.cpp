@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "library/catalogue.h"
+#include "library/field_hash.h"
 #include "library/file_names.h"
 #include "library/library_error.h"
 #include "library/page.h"
@@ -19,13 +20,8 @@ namespace fs = std::filesystem;
 namespace biblija {
 namespace {
 
-// FNV-1a: a stable hash of what kept data was made from.
-struct Fingerprint {
-  std::uint64_t value = 14695981039346656037ull;
-  void add(std::string_view bytes) {
-    for (const char c : bytes) value = (value ^ std::uint8_t(c)) * 1099511628211ull;
-    value = (value ^ 0xFF) * 1099511628211ull;  // ends the field
-  }
+struct Fingerprint : FieldHash {
+  using FieldHash::add;
   // A file or folder as it stands: its name, identity, size and time.
   void addStat(const fs::path& path) {
     struct stat status {};
@@ -64,6 +60,20 @@ fs::path bookFolder(const fs::path& library, int row) {
   return findIgnoringCase(library, name).value_or(library / name);
 }
 
+// Calls visit with the name and stat(2) of each page of a book folder, in
+// the search's order (nullptr for a page that cannot be looked at); none
+// when there is no such folder.
+void forEachPageStatus(const fs::path& folder,
+                       const std::function<void(const std::string& name, const struct stat* status)>& visit) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return;
+  const OpenFolder open(folder);
+  for (const std::string& page : listPageNames(folder).names) {
+    struct stat status {};
+    visit(page, statIn(open, page, status) ? &status : nullptr);
+  }
+}
+
 std::vector<fs::path> pagesIn(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return {};
@@ -91,13 +101,7 @@ std::string libraryFingerprint(const fs::path& library, const std::vector<fs::pa
   for (int row = 0; row < kBookCount; ++row) {
     const fs::path folder = bookFolder(library, row);
     f.addStat(folder);
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) continue;
-    const OpenFolder open(folder);
-    for (const std::string& page : listPageNames(folder).names) {
-      struct stat status {};
-      f.addStat(page, statIn(open, page, status) ? &status : nullptr);
-    }
+    forEachPageStatus(folder, [&f](const std::string& page, const struct stat* status) { f.addStat(page, status); });
   }
   return f.hex();
 }
@@ -183,16 +187,10 @@ LibraryStamps forEachVerse(const fs::path& library,
 
 LibraryStamps libraryStamps(const fs::path& library) {
   LibraryStamps stamps(kBookCount);
-  for (int row = 0; row < kBookCount; ++row) {
-    const fs::path folder = bookFolder(library, row);
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) continue;
-    const OpenFolder open(folder);
-    for (const std::string& page : listPageNames(folder).names) {
-      struct stat status {};
-      stamps[std::size_t(row)].push_back(statIn(open, page, status) ? pageStamp(page, status) : pageStamp(page, {}));
-    }
-  }
+  for (int row = 0; row < kBookCount; ++row)
+    forEachPageStatus(bookFolder(library, row), [&stamps, row](const std::string& page, const struct stat* status) {
+      stamps[std::size_t(row)].push_back(status ? pageStamp(page, *status) : pageStamp(page, {}));
+    });
   return stamps;
 }
 

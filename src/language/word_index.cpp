@@ -30,6 +30,12 @@ void appendNumber(std::string& out, std::uint32_t value) {
 // Whether the list [at, at + count) lies within a list of size numbers or letters.
 bool within(std::uint64_t at, std::uint64_t count, std::uint64_t size) { return at + count <= size; }
 
+// A book's row of stamps; none past the rows given.
+const std::vector<PageStamp>& stampsOfBook(const LibraryStamps& stamps, int row) {
+  static const std::vector<PageStamp> none;
+  return std::size_t(row) < stamps.size() ? stamps[std::size_t(row)] : none;
+}
+
 bool isWordOfLetters(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), isLetter) && lowercased(text) == text;
 }
@@ -87,8 +93,7 @@ WordIndex::WordIndex(const std::vector<IndexedWord>& words, const std::vector<In
                                    versesAt, std::uint32_t(form.verses.size())});
   }
   for (int row = 0; row < kBookCount; ++row) {
-    const std::vector<PageStamp> none;
-    const std::vector<PageStamp>& book = std::size_t(row) < stamps.size() ? stamps[std::size_t(row)] : none;
+    const std::vector<PageStamp>& book = stampsOfBook(stamps, row);
     const std::uint32_t stampsAt = poolAt(book, [&pool](PageStamp stamp) {
       pool.insert(pool.end(), {std::uint32_t(stamp), std::uint32_t(stamp >> 32)});
     });
@@ -185,8 +190,7 @@ std::optional<PageStamp> WordIndex::pageStamp(int row, std::uint32_t page) const
 
 bool WordIndex::madeFrom(const LibraryStamps& stamps) const {
   for (int row = 0; row < kBookCount; ++row) {
-    const std::vector<PageStamp> none;
-    const std::vector<PageStamp>& book = std::size_t(row) < stamps.size() ? stamps[std::size_t(row)] : none;
+    const std::vector<PageStamp>& book = stampsOfBook(stamps, row);
     if (book.size() != bookField(row, kPageCount)) return false;
     for (std::uint32_t page = 0; page < book.size(); ++page)
       if (pageStamp(row, page) != book[page]) return false;
@@ -209,9 +213,6 @@ std::optional<WordIndex> WordIndex::fromKeptFile(MappedKeptFile file, std::size_
   return checked(WordIndex(held, held->bytes().substr(skipped)), check);
 }
 
-// Every row and list within the block, every form a word of small letters in
-// order, every owner a word, every list of verses ascending within the
-// catalogue: what the lookups take for granted, checked once.
 bool WordIndex::wellShaped() const {
   if (bytes_.size() < 4 * kHeadSize) return false;
   const std::uint64_t numberCount = std::uint64_t(kHeadSize) + std::uint64_t(wordCount()) * kWordFields +
@@ -224,6 +225,9 @@ bool WordIndex::wellShaped() const {
   return true;
 }
 
+// Every row and list within the block, every form a word of small letters in
+// order, every owner a word, every list of verses ascending within the
+// catalogue: what the lookups take for granted, checked once.
 bool WordIndex::sound() const {
   if (!wellShaped()) return false;
   const std::uint64_t poolSize = number(kPoolSize), letterCount = number(kLetterCount);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "library/field_hash.h"
 #include "library/library_error.h"
 
 namespace biblija {
@@ -98,19 +99,13 @@ std::string_view readFile(const std::filesystem::path& file, std::string& buffer
 }
 
 PageStamp pageStamp(std::string_view name, const struct stat& status) {
-  // FNV-1a over the name and the numbers, each field ended apart.
-  PageStamp stamp = 14695981039346656037ull;
-  const auto add = [&stamp](const void* bytes, std::size_t size) {
-    for (std::size_t k = 0; k < size; ++k)
-      stamp = (stamp ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
-    stamp = (stamp ^ 0xFF) * 1099511628211ull;
-  };
-  add(name.data(), name.size());
+  FieldHash stamp;
+  stamp.add(name);
   for (const std::uint64_t number :
        {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::uint64_t(status.st_size),
         std::uint64_t(status.st_mtim.tv_sec), std::uint64_t(status.st_mtim.tv_nsec)})
-    add(&number, sizeof number);
-  return stamp;
+    stamp.add(number);
+  return stamp.value;
 }
 
 OpenFolder::OpenFolder(std::filesystem::path folder)

@@ -252,13 +252,14 @@ struct ListedBook {
 };
 
 // A book's pages in tasks of `size` pages.
-std::vector<PageTask> tasksOf(const fs::path& folder, const std::vector<std::string>& names, int row,
-                              std::size_t size, bool checkOnly) {
+std::vector<PageTask> tasksOf(const fs::path& folder, std::vector<std::string> names, int row, std::size_t size,
+                              bool checkOnly) {
   std::vector<PageTask> tasks;
   for (std::size_t first = 0; first < names.size(); first += size) {
     const auto begin = names.begin() + std::ptrdiff_t(first);
     const auto end = begin + std::ptrdiff_t(std::min(size, names.size() - first));
-    tasks.push_back({folder, {begin, end}, row, std::uint32_t(first), checkOnly});
+    tasks.push_back({folder, {std::make_move_iterator(begin), std::make_move_iterator(end)}, row,
+                     std::uint32_t(first), checkOnly});
   }
   return tasks;
 }
@@ -297,11 +298,12 @@ ListedBooks listBooks(const fs::path& libraryFolder, const BookChecks& checks, b
       const fs::path folder = findIgnoringCase(libraryFolder, folderName).value_or(libraryFolder / folderName);
       PageNameListing listing = listPageNames(folder);
       book.skipped = std::move(listing.skipped);
-      std::vector<PageTask> tasks = tasksOf(folder, listing.names, row, kPagesPerTask, false);
+      std::vector<PageTask> stampChecks;
+      if (checkStamps) stampChecks = tasksOf(folder, listing.names, row, kPagesPerCheck, true);
+      std::vector<PageTask> tasks = tasksOf(folder, std::move(listing.names), row, kPagesPerTask, false);
       taskCount += tasks.size();
       book.endTask = taskCount;
       if (checkStamps) {
-        std::vector<PageTask> stampChecks = tasksOf(folder, listing.names, row, kPagesPerCheck, true);
         listed.checkTasks += stampChecks.size();
         pages.add(stampChecks);
         listed.held.insert(listed.held.end(), std::make_move_iterator(tasks.begin()),
